@@ -497,3 +497,9 @@ int HistoryRemove(SessionContext* s, int store, const char* entry) {
     }
     return -1;
 }
+
+void HistoriesLoad(SessionContext* s) {
+    PcmdHistoryLoad(s, "VynPcmdHistory.txt");
+    FileHistoryLoad(s);
+    for (int store : {HISTORY_PATHS, HISTORY_TYPES, HISTORY_FAVORITES}) HistoryLoad(s, store);
+}

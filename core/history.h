@@ -119,3 +119,7 @@ int HistoryAdd(SessionContext* s, int store, const char* entry);
 // Removes an entry and writes the store: IN_FILE the first entry exactly equal (the later ones
 // move up); IN_LIST every one equal without regard to case. 0, or -1 when none was there (IN_FILE).
 int HistoryRemove(SessionContext* s, int store, const char* entry);
+
+// The histories a run starts with: the command history (VynPcmdHistory.txt), the recent files and
+// the stores kept in files.
+void HistoriesLoad(SessionContext* s);

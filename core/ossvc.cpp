@@ -530,3 +530,11 @@ int CmdValueQuote(const char* value, int quoted, CmdLineReader reader, char* out
 int PathQuoteForCommand(const char* path, char* out, size_t size) {
     return CmdValueQuote(path, 0, CMDLINE_EDITOR, out, size);
 }
+
+FILE* WorkFileCreate(SessionContext* s, const char* name, char* path, size_t size,
+                     void (*show)(SessionContext* s, const char* msgId, const char* text), const MsgForm& unable) {
+    if (TempFilePath(s, name, path, size) != 0) path[0] = 0;
+    FILE* f = path[0] ? fopen(path, "w") : nullptr;
+    if (!f) MsgFormShow(s, show, unable, path);
+    return f;
+}

@@ -5,6 +5,7 @@
 // hold at most VYN_PATH_MAX - 1 characters; a longer path is refused, never cut.
 #pragma once
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -96,3 +97,9 @@ int CmdValueQuote(const char* value, int quoted, CmdLineReader reader, char* out
 // A file name as an operand of the editor's command line (CmdValueQuote, CMDLINE_EDITOR): ';' or
 // a blank in the name stays part of the name.
 int PathQuoteForCommand(const char* path, char* out, size_t size);
+
+struct MsgForm;
+// The program's work file `name` (TempFilePath) made anew for writing, its path into path (size
+// bytes); null after the message `unable` (its %s the path) when it cannot be made.
+FILE* WorkFileCreate(SessionContext* s, const char* name, char* path, size_t size,
+                     void (*show)(SessionContext* s, const char* msgId, const char* text), const MsgForm& unable);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calls.h"
 #include "core/datetime.h"
 #include "core/dialogstep.h"
 #include "core/fileopmsg.h"
@@ -127,52 +128,61 @@ void DlgClrTypeOpen(SessionContext* s) {
     DialogOpen(s, "ClrType", DlgClrTypeCommit);
 }
 
+static const ClrListWords& WordsOf(const ListForm& f) { return *static_cast<const ClrListWords*>(f.context); }
+
+int ClrVerbCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    CopyObjDialogPost(s, "Copy Program Source Colorization", row.text.c_str());
+    return LIST_NEXT;
+}
+
+int ClrVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    RenameObjDialogPost(s, "Rename Program Source Colorization", row.text.c_str());
+    return LIST_NEXT;
+}
+
+int ClrVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    ClrTypeDelete(s, row.text.c_str(), *f.dialect, WordsOf(f).deleteId);
+    return LIST_AGAIN;
+}
+
+int ClrVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const ClrListWords& w = WordsOf(f);
+    if (ClrEditTake(s, row.text.c_str(), *f.dialect, w.editId) != 0) return LIST_STOP;
+    const ClrSpec* spec = s->clrEditSpec;
+    // Fields: the field editor; word colours or words: the word editor; nothing yet: the chooser of
+    // the two where the list has one, else the word editor.
+    const bool words = PairSet(spec->literalsFg, spec->literalsBg) || PairSet(spec->begEndFg, spec->begEndBg) ||
+                       PairSet(spec->toEndFg, spec->toEndBg) || PairSet(spec->colToEndFg, spec->colToEndBg) ||
+                       spec->wordSets[0].hasWords;
+    const char* editor = ClrSpecFieldCount(spec) > 0     ? "DIALOG CLRFIELD"
+                         : words || !w.modeChooser ? "DIALOG CLRWORD"
+                                                   : "DIALOG CLRMODE";
+    if (w.posted) UiCommandPost(s, editor);
+    else CallPcmdExecute(s, editor);
+    return LIST_NEXT;
+}
+
+static int VerbClrNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
+    UiCommandPost(s, "DIALOG CLRNEW");
+    return LIST_DONE;
+}
+
 void DlgClrTypeCommit(SessionContext* s) {
-    const char* choice = VarGet(s, "ClrType.Popup.Reply");
-    if (!*choice) choice = VarGet(s, "ClrType.BtnPushed");
-    const char op = AsciiUpper(choice[0]);
-    if (op == 'N') {
-        UiCommandPost(s, "DIALOG CLRNEW");
-        return;
-    }
-    if (op != 'C' && op != 'D' && op != 'E' && op != 'R') return;
-    if (VarGetInt(s, "ClrType.Type.Reply.0") <= 0) {
-        MsgShow(s, "", "Must select color type before requesting operation.");
-        return Again(s, "DIALOG CLRTYPE");
-    }
-    // The row whole: a name cut short would be another type's file.
-    char type[PATH_SEARCH_OUT];
-    StrCopyField(type, VarGet(s, "ClrType.Type.Reply.1"));
-    if (type[0] == '<') {
-        MsgShow(s, "", "Not allowed to select path marker <...>");
-        return Again(s, "DIALOG CLRTYPE");
-    }
-    switch (op) {
-    case 'C':
-        CopyObjDialogPost(s, "Copy Program Source Colorization", type);
-        break;
-    case 'R':
-        RenameObjDialogPost(s, "Rename Program Source Colorization", type);
-        break;
-    case 'D':
-        ClrTypeDelete(s, type, kDialectShared, "");
-        Again(s, "DIALOG CLRTYPE");
-        break;
-    case 'E': {
-        if (ClrEditTake(s, type, kDialectShared, "") != 0) return Again(s, "DIALOG CLRTYPE");
-        const ClrSpec* spec = s->clrEditSpec;
-        if (ClrSpecFieldCount(spec) > 0) {
-            UiCommandPost(s, "DIALOG CLRFIELD");
-        } else if (PairSet(spec->literalsFg, spec->literalsBg) || PairSet(spec->begEndFg, spec->begEndBg) ||
-                   PairSet(spec->toEndFg, spec->toEndBg) || PairSet(spec->colToEndFg, spec->colToEndBg) ||
-                   spec->wordSets[0].hasWords) {
-            UiCommandPost(s, "DIALOG CLRWORD");
-        } else {
-            UiCommandPost(s, "DIALOG CLRMODE");
-        }
-        break;
-    }
-    }
+    static const char kSelect[] = "Must select color type before requesting operation.";
+    static const ListVerb kVerbs[] = {
+        {'N', VerbClrNew, nullptr, DLG_AGAIN_NONE, 1},
+        {'C', ClrVerbCopy, kSelect, DLG_AGAIN_POSTED},
+        {'D', ClrVerbDelete, kSelect, DLG_AGAIN_POSTED},
+        {'E', ClrVerbEdit, kSelect, DLG_AGAIN_POSTED},
+        {'R', ClrVerbRename, kSelect, DLG_AGAIN_POSTED},
+        {},
+    };
+    // The row whole: a name cut short would be another type's file. Any other verb does nothing.
+    static const ClrListWords kWords = {"", "", 1, 1};
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "CLRTYPE", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .marker = {"", "Not allowed to select path marker <...>"}, .markerAfterVerb = 1,
+        .stopWay = DLG_AGAIN_POSTED, .againWay = DLG_AGAIN_POSTED, .firstRowOnly = 1, .context = &kWords};
+    ListWalk(s, DialogAnswerOfReplies(s, "ClrType", "ClrType.Type"), kForm);
 }
 
 int ClrEditTake(SessionContext* s, const char* type, const DialogDialect& d, const char* msgId) {

@@ -4,7 +4,9 @@
 #pragma once
 
 struct ClrSpec;
+struct DialogAnswerRow;
 struct DialogDialect;
+struct ListForm;
 struct SessionContext;
 struct ClrWordSet;
 
@@ -12,6 +14,22 @@ struct ClrWordSet;
 // operation chosen.
 void DlgClrTypeOpen(SessionContext* s);
 void DlgClrTypeCommit(SessionContext* s);
+// What an edition's list of colorization types says and does beyond its verbs (a list form's
+// context): the message ids of a delete and an edit refused, whether a type of no settings yet is
+// edited through the ClrMode chooser (else in the word editor), and whether the editor is posted.
+struct ClrListWords {
+    const char* deleteId;
+    const char* editId;
+    int modeChooser;
+    int posted;
+};
+// The verbs of a list of colorization types (dialogs/listwalk.h) on the type its row names: C and R
+// hand it to the copy and rename dialogs, D deletes its file (ClrTypeDelete) and shows the list
+// again, E takes it into editing (ClrEditTake; refused, the walk stops) and opens its editor.
+int ClrVerbCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int ClrVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int ClrVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int ClrVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 // The colorization of the type taken into editing, the one edited before forgotten: 0, or -1 after
 // the message (the dialect's, under msgId) when the type is longer than a type can be, is no longer
 // on the colorization path, or cannot be read (its reader has said why).

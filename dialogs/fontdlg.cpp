@@ -190,14 +190,9 @@ void DlgFont1Open(SessionContext* s) {
             return;
         }
     }
-    FontSizeMaxSet(s);
-    char context[16], text[256];
+    char context[16];
     FontSpecFields cur;
-    if (FontDialogBegin(s, "%s Font", "ZFONT1DLGTITLE", context, sizeof context, &cur) != 0) return;
-    FontCurrentText(cur, text, sizeof text);
-    VarPut(s, "Font1.Current", text);
-
-    FontFacesEnsure(s);
+    if (FontFaceDialogBegin(s, "ZFONT1DLGTITLE", "Font1.Current", context, sizeof context, &cur) != 0) return;
     std::string choices;
     for (SListNode* n = DialogStateGet(s)->fontFaces.head; n; n = n->next) {
         const char* name = reinterpret_cast<FontFaceNode*>(n)->name;
@@ -345,6 +340,17 @@ int FontDialogBegin(SessionContext* s, const char* pattern, const char* titleVar
     snprintf(title, sizeof title, pattern, context);
     VarPut(s, titleVar, title);
     FontSpecOfContext(s, context, cur);
+    return 0;
+}
+
+int FontFaceDialogBegin(SessionContext* s, const char* titleVar, const char* currentVar, char* context, size_t size,
+                        FontSpecFields* cur) {
+    FontSizeMaxSet(s);
+    if (FontDialogBegin(s, "%s Font", titleVar, context, size, cur) != 0) return -1;
+    char text[256];
+    FontCurrentText(*cur, text, sizeof text);
+    VarPut(s, currentVar, text);
+    FontFacesEnsure(s);
     return 0;
 }
 

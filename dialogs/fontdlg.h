@@ -68,3 +68,9 @@ int FontDialogBegin(SessionContext* s, const char* pattern, const char* titleVar
 // The sizes offered for the face (flags as FontSizeChoicesBuild leaves them) up to the largest size
 // the font dialogs offer, joined by commas ("8,9,10"); without one kept yet, the screen's.
 std::string FontSizeChoicesText(SessionContext* s, const char* face, int flags[FONT_SIZE_FLAGS]);
+// The start of a dialog that chooses the face: the largest size kept (FontSizeMaxSet),
+// FontDialogBegin with the title "<context> Font" into titleVar, the current specification's text
+// (FontCurrentText) into currentVar and the list of fixed-pitch faces filled. 0, or -1 after the
+// message.
+int FontFaceDialogBegin(SessionContext* s, const char* titleVar, const char* currentVar, char* context, size_t size,
+                        FontSpecFields* cur);

@@ -109,3 +109,25 @@ void DlgHexinOpen(SessionContext* s) {
 void DlgHexinCommit(SessionContext* s) {
     HexinCommit(s, VarGetInt(s, "Hexin.CursorRow"), VarGetInt(s, "Hexin.CursorCol"));
 }
+
+void HexinCodeAnswer(SessionContext* s, const DialogDialect& d) {
+    const std::string code = VarGet(s, "Hexin.Code");
+    if (code.find_first_not_of(' ') == std::string::npos) {
+        d.say(s, "", "Field 'Code' must be specified.  Enter a hex code");
+        return DialogShowAgain(s, d, DLG_AGAIN_REOPEN, "HEXIN");
+    }
+    // Hexadecimal digits and blanks alone: nothing of the code can become a command of its own in
+    // the command line built from it.
+    if (code.find_first_not_of(" 0123456789ABCDEFabcdef") != std::string::npos) {
+        DialectSayF(d, s, "", "HEXIN digit must be in range 0..9  A..F\n\n%s", code.c_str());
+        // Shown again as typed, for the user to mend.
+        ListForm again = {};
+        again.dialect = &d;
+        again.name = "HEXIN";
+        again.definition = "hexin";
+        return ListShowAgain(s, again, DLG_AGAIN_RERUN);
+    }
+    // HEXIN takes the digits in capitals.
+    DialogShowAgain(s, d, DLG_AGAIN_BACK, "HEXIN");
+    CallPcmdExecute(s, ("hexin " + StrUpperCopy(code.c_str())).c_str());
+}

@@ -21,3 +21,8 @@ void DlgHexinCommit(SessionContext* s);
 // dialect's words) that no edit is on top or that the cursor is outside the data. prefixCounted: the
 // edition's cursor column counts the prefix area first.
 EditRecord* HexinEditAtData(SessionContext* s, const DialogDialect& d, int prefixCounted);
+// The answer of a HEXIN dialog that takes the character as its code typed (Hexin.Code): back to the
+// edit and "hexin <code>" in capitals (which checks and inserts it); an empty code shows the
+// dialog again, and one of other characters than hexadecimal digits and blanks shows it again as
+// typed, each after saying why.
+void HexinCodeAnswer(SessionContext* s, const DialogDialect& d);

@@ -36,6 +36,14 @@ const DynListKey kKeys[] = {
 };
 const int kKeyCount = sizeof kKeys / sizeof kKeys[0];
 
+// The File List settings a list starts with.
+const DynListSetting kSettings[] = {
+    {"ZFLIST.MODE", "MODE"},     {"ZFLIST.SHOW", "SHOW"},   {"ZFLIST.STYLE", "STYLE"},
+    {"ZFLIST.SORT", "SORT"},     {"ZFLIST.SORTAD", "SORTAD"}, {"ZFLIST.PROF", "PROFILE"},
+    {"ZFLIST.PATH", "PATH"},     {"ZFLIST.TYPE", "TYPE"},   {"ZFLIST.OPTION.IMACRO", "IMACRO"},
+    {"ZFLIST.OPTION.XMACRO", "XMACRO"},
+};
+
 // Shortest width of the name column of a row.
 const int kNameColumn = 22;
 
@@ -81,6 +89,8 @@ const DynListForm kDynListFormShared = {
     "",
     "",
     "OK to overwrite existing list '%s'?",
+    kSettings,
+    static_cast<int>(sizeof kSettings / sizeof kSettings[0]),
 };
 
 int DynListNameValid(const char* name) {
@@ -184,10 +194,7 @@ void DlgDynListOpenOpen(SessionContext* s) {
     // One directory serving both scopes is listed once, as the user's.
     if (user.empty() || !PathsSame(user.c_str(), all.c_str())) row = DirRowsAdd(s, all, "AllUser", row);
     VarPutInt(s, "DynListOpen.List.0", row - 1);
-    if (row - 1 <= 0) MsgShow(s, "", "No lists found, use 'New' button to create.");
-    VarPut(s, "DynListOpen.List.Top", "0");
-    VarPut(s, "DynListOpen.List.Reply.0", "0");
-    VarPut(s, "DynListOpen.Popup.Reply", "");
+    DynListOpenFromTop(s, kDialectShared, {"", "No lists found, use 'New' button to create."});
     DialogOpen(s, "DynListOpen", DlgDynListOpenCommit);
 }
 
@@ -306,13 +313,14 @@ void DlgDynListOpenCommit(SessionContext* s) {
 }
 
 void DlgDynListNewOpen(SessionContext* s) {
-    if (strcmp(VarGet(s, "DynListNew.DialogType"), "New") == 0) {
-        VarPut(s, "DynListNew.Style", "Single");
-        VarPut(s, "ZDYNLISTTITLE", kDynListFormShared.titleNew);
-    } else {
-        VarPut(s, "ZDYNLISTTITLE", kDynListFormShared.titleEdit);
-    }
-    DialogOpen(s, "DynListNew", DlgDynListNewCommit);
+    if (strcmp(VarGet(s, "DynListNew.DialogType"), "New") == 0) VarPut(s, "DynListNew.Style", "Single");
+    DynListNewShow(s, kDynListFormShared, DlgDynListNewCommit);
+}
+
+void DynListNewShow(SessionContext* s, const DynListForm& form, DialogCommitFn commit) {
+    const bool fresh = strcmp(VarGet(s, "DynListNew.DialogType"), "New") == 0;
+    VarPut(s, "ZDYNLISTTITLE", fresh ? form.titleNew : form.titleEdit);
+    DialogOpen(s, "DynListNew", commit);
 }
 
 void DlgDynListNewCommit(SessionContext* s) {
@@ -322,9 +330,7 @@ void DlgDynListNewCommit(SessionContext* s) {
 
 void DlgDynListNewCommitForm(SessionContext* s, const DynListForm& form, const char* dir) {
     if (strcmp(VarGet(s, "DynListNew.BtnPushed"), "Browse") == 0) {
-        char folder[VYN_PATH_MAX];
-        FolderBrowseDialog(s, folder, sizeof folder);
-        if (folder[0]) VarPut(s, "DynListNew.Path", folder);
+        DynListPathBrowse(s);
         NewAgain(s);
         return;
     }
@@ -386,18 +392,9 @@ void DlgDynListNewCommitForm(SessionContext* s, const DynListForm& form, const c
 
 int DynListLaunch(SessionContext* s, const char* dir, const char* name) {
     if (DynListRead(s, dir, name) != 0) return -1;
-    VarPut(s, "ZFLIST.MODE", VarGet(s, "DYNLIST.READ.MODE"));
-    VarPut(s, "ZFLIST.SHOW", VarGet(s, "DYNLIST.READ.SHOW"));
-    VarPut(s, "ZFLIST.STYLE", VarGet(s, "DYNLIST.READ.STYLE"));
-    VarPut(s, "ZFLIST.SORT", VarGet(s, "DYNLIST.READ.SORT"));
-    VarPut(s, "ZFLIST.SORTAD", VarGet(s, "DYNLIST.READ.SORTAD"));
-    VarPut(s, "ZFLIST.PROF", VarGet(s, "DYNLIST.READ.PROFILE"));
-    VarPut(s, "ZFLIST.RECURS", "FALSE");
-    VarPut(s, "ZFLIST.PATH", VarGet(s, "DYNLIST.READ.PATH"));
+    DynListSettingsPut(s, kDynListFormShared);
     HistoryAdd(s, HISTORY_PATHS, VarGet(s, "DYNLIST.READ.PATH"));
-    VarPut(s, "ZFLIST.TYPE", VarGet(s, "DYNLIST.READ.TYPE"));
     HistoryAdd(s, HISTORY_TYPES, VarGet(s, "DYNLIST.READ.TYPE"));
-    VarPut(s, "ZFLIST.OPTION.DIRMASK", "*");
     // Anyone may write the all-users directory: the command such a list queues runs only when
     // the user agrees to it.
     std::string queued = VarGet(s, "DYNLIST.READ.QUEUECMD");
@@ -408,10 +405,6 @@ int DynListLaunch(SessionContext* s, const char* dir, const char* name) {
         if (MsgAskYesNo(s, ask.c_str()) != UI_ANSWER_YES) queued.clear();
     }
     VarPut(s, "ZFLIST.QUEUECMD", queued.c_str());
-    VarPut(s, "ZFLIST.OPTION.IMACRO", VarGet(s, "DYNLIST.READ.IMACRO"));
-    VarPut(s, "ZFLIST.OPTION.XMACRO", VarGet(s, "DYNLIST.READ.XMACRO"));
-    VarPut(s, "ZFLIST.OPTION.MAXRECLEN", "");
-    VarPut(s, "ZFLIST.OPTION.BOUNDS", "");
     TaskNode* top = TaskTop(s);
     if (top && top->kind == TASK_DIALOG) TaskFreeTop(s);
     FListLaunch(s);
@@ -426,4 +419,29 @@ void DynListEditStart(SessionContext* s, const DynListForm& form, const char* na
     }
     VarPut(s, "DynListNew.Name", name);
     VarPut(s, "DynListNew.DialogType", "Edit");
+}
+
+void DynListSettingsPut(SessionContext* s, const DynListForm& form) {
+    for (int i = 0; i < form.settingCount; i++) {
+        const DynListSetting& d = form.settings[i];
+        const std::string value = VarGet(s, ReadVar(d.key).c_str());
+        VarPut(s, d.var, value.empty() && d.empty ? d.empty : value.c_str());
+    }
+    VarPut(s, "ZFLIST.OPTION.DIRMASK", "*");
+    VarPut(s, "ZFLIST.RECURS", "FALSE");
+    VarPut(s, "ZFLIST.OPTION.MAXRECLEN", "");
+    VarPut(s, "ZFLIST.OPTION.BOUNDS", "");
+}
+
+void DynListPathBrowse(SessionContext* s) {
+    char folder[VYN_PATH_MAX] = "";
+    FolderBrowseDialog(s, folder, sizeof folder);
+    if (folder[0]) VarPut(s, "DynListNew.Path", folder);
+}
+
+void DynListOpenFromTop(SessionContext* s, const DialogDialect& d, const MsgForm& none) {
+    if (VarGetInt(s, "DynListOpen.List.0") < 1) d.say(s, none.id, none.text);
+    VarPut(s, "DynListOpen.List.Top", "0");
+    VarPut(s, "DynListOpen.List.Reply.0", "0");
+    VarPut(s, "DynListOpen.Popup.Reply", "");
 }

@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <string>
 
+#include "core/msg.h"
+
 struct DialogAnswerRow;
+struct DialogDialect;
 struct DirList;
 struct ListForm;
 struct SessionContext;
@@ -18,6 +21,13 @@ struct DynListKey {
     const char* key;
     const char* dflt;
     const char* editEmpty = nullptr;  // an edited list's empty value shown as this (null: empty)
+};
+// One File List setting a list starts with: the variable given the key's value as read, an empty
+// value given as `empty` instead (null: it stays empty).
+struct DynListSetting {
+    const char* var;
+    const char* key;
+    const char* empty = nullptr;
 };
 // What one edition's named lists are: the keys of their files, in the order they are written, and
 // the words of their dialogs. The key table's DYNLIST.READ.<KEY> and DynListNew.<Key> variables
@@ -37,6 +47,10 @@ struct DynListForm {
     const char* nameRequiredId;
     const char* nameInvalidId;
     const char* overwriteAsk;
+    // The File List settings a list starts with, beside those every list starts with
+    // (DynListSettingsPut).
+    const DynListSetting* settings;
+    int settingCount;
 };
 // KalverEdition's named lists (Style and Scope among their keys).
 extern const DynListForm kDynListFormShared;
@@ -51,6 +65,9 @@ int DynListRowsAdd(SessionContext* s, DirList* list, const char* scope, int firs
 // and the description (the form's text when there is none).
 int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirList* list, const char* dir,
                        const char* scope, int first);
+// The rows of DynListOpen (their count in DynListOpen.List.0) shown from the top with none chosen,
+// and none said in the dialect's words when there are no rows.
+void DynListOpenFromTop(SessionContext* s, const DialogDialect& d, const MsgForm& none);
 // The operation chosen in DynListOpen: New, Copy, Rename, Delete, Edit, Open or Select.
 void DlgDynListOpenCommit(SessionContext* s);
 // What an edition's DynListOpen does beyond its verbs (a list form's context).
@@ -78,6 +95,9 @@ int DynListVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListF
 void DynListNewStart(SessionContext* s, const DynListForm& form);
 // DIALOG DYNLISTNEW: the fields of one list, created ("New") or edited.
 void DlgDynListNewOpen(SessionContext* s);
+// DynListNew shown under the form's title for a new list or an edited one; its answer goes to
+// commit.
+void DynListNewShow(SessionContext* s, const DynListForm& form, void (*commit)(SessionContext* s));
 // Checks the fields and writes the list's file.
 void DlgDynListNewCommit(SessionContext* s);
 // The same for the form, the file written in dir; a refusal drops the dialog task and posts DIALOG
@@ -97,3 +117,8 @@ int DynListLaunch(SessionContext* s, const char* dir, const char* name);
 // The DynListNew fields of a list just read (DynListReadForm) to edit it: each key's value (an
 // empty one as the key's editEmpty where it has one), the name, and the dialog's type "Edit".
 void DynListEditStart(SessionContext* s, const DynListForm& form, const char* name);
+// The settings of the File List of a list just read (DynListReadForm): the form's, then any
+// directory, no subdirectories, and no record length or find bounds of its own.
+void DynListSettingsPut(SessionContext* s, const DynListForm& form);
+// The Browse of DynListNew: a folder chosen becomes DynListNew.Path (a cancel changes nothing).
+void DynListPathBrowse(SessionContext* s);

@@ -179,12 +179,17 @@ int PrnStyleSheetApply(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec)
     return applied;
 }
 
-void PrnStyleSheetRun(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec) {
-    // The record stays with the sheet until the user ends it.
+PrnStyleRecord* PrnStyleSheetKeep(PropSheet* sheet, const PrnStyleRecord* rec) {
     PrnStyleRecord* kept = MemNew<PrnStyleRecord>();
     *kept = *rec;
     sheet->context = kept;
     sheet->contextFree = MemFree;
+    return kept;
+}
+
+void PrnStyleSheetRun(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec) {
+    // The record stays with the sheet until the user ends it.
+    PrnStyleSheetKeep(sheet, rec);
     sheet->done = PrnStyleSheetDone;
     PropSheetRun(s, sheet);
 }

@@ -47,6 +47,8 @@ int PrnStyleSheetBuild(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec)
 // checks the description and writes the style.
 void PrnStyleSheetRun(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec);
 void PrnStyleSheetDone(SessionContext* s, PropSheet* sheet);
+// A copy of the record kept with the sheet until the sheet is freed: the copy.
+PrnStyleRecord* PrnStyleSheetKeep(PropSheet* sheet, const PrnStyleRecord* rec);
 // The changed rows into the record: 1 when one was applied; the sheet is freed.
 int PrnStyleSheetApply(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec);
 // "Property=value" into its field: 0, or -1 when no '=' or no such property, or (after a message)

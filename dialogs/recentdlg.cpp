@@ -23,6 +23,8 @@ static const int VERB_MAX = 15;  // longest verb taken from a reply
 static const char kMarker[] = "In:";
 static const char kMustSelect[] = "Must select a file before applying operation.";
 static const char kFavoritesUnread[] = "Unable to read Favorites List";
+const char kRecentEmpty[] =
+    "Recent Edits list is empty.\n\nThe next time you Browse/Edit/View a file, it will be added to the list.";
 
 int RecentRowPath(const char* row, char* out, unsigned size) {
     out[0] = '\0';
@@ -182,9 +184,7 @@ void DlgRecentOpen(SessionContext* s) {
     ListRepliesClear(s, "Recent");
     FileHistoryToRecent(s);
     if (RecentListDlg(s, "Recent", "RECENT") != 0) {
-        MsgShow(s, "",
-                "Recent Edits list is empty.\n\nThe next time you Browse/Edit/View a file, it will be added to "
-                "the list.");
+        MsgShow(s, "", kRecentEmpty);
         return;
     }
     ListDialogRun(s, "RECENT", DlgRecentCommit);

@@ -36,6 +36,8 @@ int FavoritesContains(SessionContext* s, const char* path);
 
 // DIALOG RECENT: the file history; says so instead when it is empty.
 void DlgRecentOpen(SessionContext* s);
+// What either edition's Recent dialog says in place of an empty list.
+extern const char kRecentEmpty[];
 // Clearall empties the history; Xclude takes the selected files out of it; any other verb goes to
 // the file services for each selected file.
 void DlgRecentCommit(SessionContext* s);

@@ -17,7 +17,6 @@
 #include "edit/editrec.h"
 #include "filelist/flist.h"
 
-static const int TASKLIST_NAME_MAX = 32;   // longest name shown in full
 static const int TASKLIST_COUNT_MAX = 16;  // tasks counted for the refusal
 static const char kArrow[] = "--> ";
 
@@ -61,11 +60,9 @@ void DlgTaskListOpen(SessionContext* s) {
     int rows = 0;
     for (DListNode* n = s->taskList.head; n; n = n->next) {
         if (!TaskListNameDetail(TaskOfNode(n), name, sizeof name, detail, sizeof detail)) continue;
-        if (strlen(name) > (size_t)TASKLIST_NAME_MAX) strcpy(name + TASKLIST_NAME_MAX - 3, "...");
-        char row[2 * VYN_PATH_MAX + 48], var[40];
-        snprintf(row, sizeof row, "%-*s %s%s", width, name, kArrow, detail);
+        char var[40];
         snprintf(var, sizeof var, "TASKLIST.LIST.%d", ++rows);
-        VarPut(s, var, row);
+        VarPut(s, var, TaskListRow(name, static_cast<size_t>(width), detail).c_str());
     }
     VarPutInt(s, "TASKLIST.LIST.0", rows);
     DialogOpen(s, "TASKLIST", DlgTaskListCommit);
@@ -113,4 +110,12 @@ void DlgTaskListCommit(SessionContext* s) {
         return;
     }
     ListWalk(s, a, kForm);
+}
+
+std::string TaskListRow(const std::string& name, size_t width, const char* detail) {
+    std::string row = name.size() > static_cast<size_t>(TASKLIST_NAME_MAX)
+                          ? name.substr(0, TASKLIST_NAME_MAX - 3) + "..."
+                          : name;
+    if (row.size() < width) row.resize(width, ' ');
+    return row + " " + kArrow + detail;
 }

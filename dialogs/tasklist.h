@@ -1,6 +1,8 @@
 // The task list dialog: the File Lists and open files of the session with their paths; the chosen
 // one is brought to the top.
 #pragma once
+#include <cstddef>
+#include <string>
 
 struct SessionContext;
 struct TaskNode;
@@ -13,3 +15,9 @@ int TaskListNameDetail(TaskNode* t, char* name, unsigned nameSize, char* detail,
 void DlgTaskListOpen(SessionContext* s);
 // Brings the chosen task to the top; a wrong verb or selection shows the list again.
 void DlgTaskListCommit(SessionContext* s);
+
+// The longest name a row of the list shows in full.
+const int TASKLIST_NAME_MAX = 32;
+// A row of the list: the name (one longer than TASKLIST_NAME_MAX keeps its first characters and
+// ends in "..."), blanks up to width, " --> " and the detail.
+std::string TaskListRow(const std::string& name, size_t width, const char* detail);

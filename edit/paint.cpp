@@ -473,12 +473,9 @@ void EditScreenPrint(EditRecord* e) {
     SessionContext* s = e->session;
     SelectionClear(e);
     char name[VYN_PATH_MAX];
-    if (TempFilePath(s, "VYNPrntScr.txt", name, sizeof name) != 0) name[0] = 0;
-    FILE* f = name[0] ? fopen(name, "wt") : nullptr;
-    if (!f) {
-        MsgShowF(s, "", "Unable to open temp file for current screen content.\n\nFile: %s", name);
-        return;
-    }
+    static const MsgForm kUnable = {"", "Unable to open temp file for current screen content.\n\nFile: %s"};
+    FILE* f = WorkFileCreate(s, "VYNPrntScr.txt", name, sizeof name, MsgShow, kUnable);
+    if (!f) return;
     const int p = e->prefixWidth;
     int width = s->textColumns - (p > 0 ? p : 0);
     // Each row is written whole; a row wider than the grid is cut at the text columns.

@@ -21,6 +21,7 @@
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "filelist/convert.h"
+#include "filelist/convertnames.h"
 #include "filelist/filehead.h"
 
 namespace {
@@ -171,26 +172,16 @@ int ConvertValuesCheck(SessionContext* s) {
     char input[MAX_PATH], output[MAX_PATH];
     StrCopyField(input, VarGet(s, "ZCONVERT.FILE.OLD"));
     StrCopyField(output, VarGet(s, "ZCONVERT.FILE.NEW"));
-    if (!*input) {
-        MsgShow(s, "", "Old file name must be specified.");
-        return -1;
-    }
-    if (!*output) {
-        MsgShow(s, "", "New file name must be specified.");
-        return -1;
-    }
-    if (!PathIsFullyQualified(input)) {
-        MsgShow(s, "", "Old file name must be fully qualified.");
-        return -1;
-    }
-    if (!PathIsFullyQualified(output)) {
-        char joined[MAX_PATH];
-        const char* slash = strrchr(input, '\\');
-        int n = snprintf(joined, sizeof joined, "%.*s%s", (int)(slash ? slash - input + 1 : 0), input, output);
-        if (n < 0 || n >= (int)sizeof joined) {
-            MsgShowF(s, "", "New file name too long:\n%s", output);
-            return -1;
-        }
+    static const ConvertNamesForm kNames = {Say,
+                                            PathIsFullyQualified,
+                                            {"", "Old file name must be specified."},
+                                            {"", "New file name must be specified."},
+                                            {"", "Old file name must be fully qualified."},
+                                            {"", "New file name too long:\n%s"},
+                                            1};
+    char joined[MAX_PATH];
+    if (ConvertNamesResolve(s, kNames, input, output, joined, sizeof joined) != 0) return -1;
+    if (strcmp(joined, output) != 0) {
         StrCopyField(output, joined);
         VarPut(s, "ZCONVERT.FILE.NEW", output);
     }

@@ -112,6 +112,11 @@ const VynServiceForm kVynServiceForm = {
     .vdeleteMissing = {"", "VDELETE requires one parameter"},
     .vpersistMissing = {"", "VPERSIST requires one parameter"},
     .macroSelector = 1,
+    .sleepMissing = {"", "SLEEP requires one parameter"},
+    .sleepTooShort = {"", "SLEEP duration must be greater than 0 milliseconds."},
+    .sleepTooLong = {"", "SLEEP duration greater than 15000 milliseconds not allowed."},
+    .sleepLeast = 1,
+    .sleepMost = 15000,
 };
 
 // A refusal in the form's words and display; %s in its text takes the selector.
@@ -174,17 +179,11 @@ std::string VynServiceCallIn(SessionContext* s, const char* selector, const char
         return "";
     }
     if (sel == "SLEEP") {
-        if (Empty(p2)) {
-            MsgShow(s, "", "SLEEP requires one parameter");
-            return "";
-        }
+        if (Empty(p2)) return Refused(s, f, f.sleepMissing);
         long ms = strtol(p2, nullptr, 10);
-        if (ms <= 0)
-            MsgShow(s, "", "SLEEP duration must be greater than 0 milliseconds.");
-        else if (ms > 15000)
-            MsgShow(s, "", "SLEEP duration greater than 15000 milliseconds not allowed.");
-        else
-            Sleep((DWORD)ms);
+        if (ms > f.sleepMost) return Refused(s, f, f.sleepTooLong);
+        if (ms < f.sleepLeast && f.sleepTooShort.text) return Refused(s, f, f.sleepTooShort);
+        Sleep((DWORD)(ms < f.sleepLeast ? f.sleepLeast : ms));
         return "";
     }
     if (sel == "VGET") {

@@ -35,6 +35,13 @@ struct VynServiceForm {
     void (*dialogShow)(SessionContext* s, const char* name);
     // MACRO is a selector (it posts the macro's command line); 0: it is not known.
     int macroSelector;
+    // SLEEP waits for the milliseconds given, from sleepLeast to sleepMost: a longer wait is
+    // refused, a shorter one too when sleepTooShort has a text, else it lasts sleepLeast.
+    MsgForm sleepMissing;   // SLEEP without a duration
+    MsgForm sleepTooShort;  // SLEEP shorter than sleepLeast
+    MsgForm sleepTooLong;   // SLEEP longer than sleepMost
+    long sleepLeast;
+    long sleepMost;
 };
 // The shared form: KalverEdition's words, every step the shared one.
 extern const VynServiceForm kVynServiceForm;

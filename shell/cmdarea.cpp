@@ -28,6 +28,7 @@
 #include "shell/frame.h"
 #include "core/history.h"
 #include "shell/keys.h"
+#include "shell/scrollturn.h"
 #include "shell/status.h"
 
 static const char* const kEnterKey = "Enter";
@@ -318,14 +319,16 @@ void Enter3270BtnClick(SessionContext* s) {
     PcmdCarriageReturn(s, text, 1, 0);
 }
 
-void ScrollBtnClick(SessionContext* s) {
-    uint32_t kind = TopKind(s);
-    const char* name = kind == TASK_EDIT ? "ZEDIT.SCROLL.V.MODE" : kind == TASK_FLIST ? "ZFLIST.OPTION.VSCROLL" : nullptr;
-    if (!name || !*VarGet(s, name)) return;
-    VarPut(s, name, ScrollModeNext(VarGet(s, name)));
-    if (kind == TASK_EDIT) OptEditorWrite(s);
+// The amount stepped shows on the button; the command field has the focus.
+static void ScrollBtnShown(SessionContext* s, uint32_t) {
     ScrollFieldShow(s);
     UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+}
+
+void ScrollBtnClick(SessionContext* s) {
+    // Nothing is said where no edit or File List is on top; the edit's turn serves a File List.
+    static const ScrollTurnForm kForm = {.unsetKept = 1, .shown = ScrollBtnShown};
+    ScrollAmountTurn(s, TopKind(s), kForm);
 }
 
 const char* ScrollModeNext(const char* mode) {

@@ -358,7 +358,7 @@ int HelpMemberListAnswer(SessionContext* s, const char*, int result) {
     if (result == DLGRUN_OK) {
         HelpMemberSelect(s, name);
     } else if (result == DLGRUN_CANCEL || result == DLGRUN_FAILED) {
-        if (strcmp(name, "CINTERP") == 0 || strcmp(name, "CLIB") == 0 || strcmp(name, "VYNSERVICE") == 0) {
+        if (HelpListFromContents(name)) {
             VarPut(s, "ZLASTMEMBERLIST", "");
             if (DialogTaskOnTop(s, "HELPMEMBERLIST")) TaskFreeTop(s);
             HelpTocShow(s);
@@ -466,12 +466,9 @@ void HelpTocSelect(SessionContext* s) {
 
 static void HelpProblemReport(SessionContext* s) {
     char path[VYN_PATH_MAX];
-    if (TempFilePath(s, "VynTemp.txt", path, sizeof path) != 0) path[0] = 0;
-    FILE* f = fopen(path, "w");
-    if (!f) {
-        MsgShowF(s, "", "Unable to open temporary work file.\n\n%s", path);
-        return;
-    }
+    static const MsgForm kUnable = {"", "Unable to open temporary work file.\n\n%s"};
+    FILE* f = WorkFileCreate(s, "VynTemp.txt", path, sizeof path, MsgShow, kUnable);
+    if (!f) return;
     fprintf(f, "\n  Before reporting a problem, download and test on the latest Build.\n\n");
     fprintf(f, "  Log on to our web site:  %s\n\n", kMakerWeb);
     fprintf(f, "  On home page, see section:\n\n      Download link for latest Build ...'\n\n");
@@ -691,4 +688,8 @@ void HelpTocRowsSet(SessionContext* s, bool graphical) {
     int n = 0;
     for (const char* title : HelpTocTitles(graphical)) RowPut(s, "HelpTOC.List", &n, title);
     VarPutInt(s, "HelpTOC.List.0", n);
+}
+
+int HelpListFromContents(const char* listName) {
+    return !strcmp(listName, "CINTERP") || !strcmp(listName, "CLIB") || !strcmp(listName, "VYNSERVICE");
 }

@@ -67,3 +67,6 @@ extern const char kHelpNotepad[];
 std::vector<const char*> HelpTocTitles(bool graphical);
 // The titles as the contents' rows HelpTOC.List.1 .., their count in HelpTOC.List.0.
 void HelpTocRowsSet(SessionContext* s, bool graphical);
+// 1 for the member lists reached from the contents (CINTERP, CLIB, VYNSERVICE), which a cancel
+// leaves for the contents again.
+int HelpListFromContents(const char* listName);

@@ -229,8 +229,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     StartupMacroRun(s);
 
     // 26-27: histories and title.
-    PcmdHistoryLoad(s, "VynPcmdHistory.txt");
-    FileHistoryLoad(s);
+    HistoriesLoad(s);
     s->shortMessages = 1;
     MainTitleBase(s);
     if (!s->taskList.head) MainTitleUpdate(s, s->baseTitle);

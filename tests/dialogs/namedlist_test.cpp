@@ -188,6 +188,26 @@ TEST(NamedLists, ReadGivesDefaultsAndMatchesWholeKeysOnly) {
     EXPECT_EQ(f.Var("DYNLIST.READ.SHOW"), "Dir+File");
 }
 
+// A list read gives the File List the settings its form names, an empty value as the form's
+// default for it where it has one; every list clears the record length and find bounds, takes
+// every directory and no subdirectories.
+TEST(NamedLists, SettingsOfTheFileListAsTheFormGivesThem) {
+    NamedLists f;
+    FileWrite(NamedLists::File(f.user, "L"), "Path=D:\\Src\nSort=\nProfile=\n");
+    const DynListSetting settings[] = {{"T.PATH", "PATH"}, {"T.SORT", "SORT", "Name"}, {"T.PROF", "PROFILE"}};
+    DynListForm form = kDynListFormShared;
+    form.settings = settings;
+    form.settingCount = 3;
+    const Fields before = {{"ZFLIST.OPTION.BOUNDS", "1 10"}, {"ZFLIST.OPTION.MAXRECLEN", "80"},
+                           {"ZFLIST.RECURS", "TRUE"}, {"ZFLIST.OPTION.DIRMASK", "x*"}, {"T.PROF", "was"}};
+    for (const auto& v : before) VarPut(f.t.s, v.first.c_str(), v.second.c_str());
+    ASSERT_EQ(DynListReadForm(f.t.s, form, f.user.c_str(), "L"), 0);
+    DynListSettingsPut(f.t.s, form);
+    const Fields after = {{"T.PATH", "D:\\Src"}, {"T.SORT", "Name"}, {"T.PROF", ""}, {"ZFLIST.OPTION.BOUNDS", ""},
+                          {"ZFLIST.OPTION.MAXRECLEN", ""}, {"ZFLIST.RECURS", "FALSE"}, {"ZFLIST.OPTION.DIRMASK", "*"}};
+    for (const auto& v : after) EXPECT_EQ(f.Var(v.first.c_str()), v.second) << v.first;
+}
+
 // ---------------------------------------------------------------------------------------------
 // DynListOpen.
 

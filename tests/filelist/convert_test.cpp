@@ -9,6 +9,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "filelist/convert.h"
+#include "filelist/convertnames.h"
 #include "fileutil_fixture.h"
 
 namespace {
@@ -186,6 +187,46 @@ TEST(FileConvert, CommandTestsNamesAndLengths) {
     Ui().answers = {UI_ANSWER_YES};
     run("CRLFTOLF " + f.in + " old.out");
     EXPECT_EQ(f.Read("old.out"), "a\nb\n");
+}
+
+// The names of a conversion in two forms: one whose names are fully qualified paths, asking for
+// both names first, and one whose names need only a backslash. A new name that does not name its
+// folder is taken in the old file's; the form's refusal is the only message.
+TEST(FileConvert, NamesCheckedAndCompletedInTheFormsWords) {
+    ConvertFixture f;
+    static std::string said;
+    auto say = [](SessionContext*, const char* id, const char* text) { said = std::string(id) + ":" + text; };
+    const ConvertNamesForm qualified = {say, PathIsFullyQualified, {"Q1", "old missing"}, {"Q2", "new missing"},
+                                        {"Q3", "old not full"}, {"Q4", "too long: %s"}, 1};
+    const ConvertNamesForm backslash = {say, [](const char* p) { return strchr(p, '\\') ? 1 : 0; }, {},
+                                        {"B2", "new missing"}, {"B3", "old not full"}, {"B4", "too long: %s"}, 0};
+    const std::string longName(300, 'n');
+    struct Case {
+        const ConvertNamesForm* form;
+        std::string oldFile, newFile;
+        std::string result;  // the new file's name, or what was said
+    } cases[] = {
+        {&qualified, "", "x", "Q1:old missing"},
+        {&qualified, "a", "", "Q2:new missing"},
+        {&qualified, "a", "b", "Q3:old not full"},
+        {&qualified, "C:\\d\\a.txt", "b.txt", "C:\\d\\b.txt"},
+        {&qualified, "C:\\d\\a.txt", "e\\b.txt", "C:\\d\\e\\b.txt"},
+        {&qualified, "C:\\d\\a.txt", "D:\\b.txt", "D:\\b.txt"},
+        {&qualified, "C:\\d\\a.txt", longName, "Q4:too long: " + longName},
+        {&backslash, "", "", "B3:old not full"},
+        {&backslash, "a", "", "B3:old not full"},
+        {&backslash, "C:\\d\\a.txt", "", "B2:new missing"},
+        {&backslash, "C:\\d\\a.txt", "b.txt", "C:\\d\\b.txt"},
+        {&backslash, "C:\\d\\a.txt", "e\\b.txt", "e\\b.txt"},
+        {&backslash, "C:\\d\\a.txt", "e\\" + longName, "B4:too long: e\\" + longName},
+    };
+    for (const Case& c : cases) {
+        said.clear();
+        char out[MAX_PATH] = "x";
+        const int rc = ConvertNamesResolve(f.s(), *c.form, c.oldFile.c_str(), c.newFile.c_str(), out, sizeof out);
+        EXPECT_EQ(rc == 0 ? std::string(out) : said, c.result) << c.oldFile << " / " << c.newFile;
+        EXPECT_EQ(rc == 0, said.empty()) << c.oldFile << " / " << c.newFile;
+    }
 }
 
 // CONVERT's only operand is the mode; the mode's dialog asks for the files, and says so when

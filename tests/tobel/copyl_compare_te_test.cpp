@@ -1,5 +1,5 @@
-// The CopyL dialog and the COPYL command it builds (a quote or ';' in the file's name adds nothing
-// to it), and the open steps and Browse buttons of the compare dialogs.
+// The CopyL dialog and the COPYL command it runs on the edit, and the open steps and Browse buttons
+// of the compare dialogs.
 #include <windows.h>
 
 #include <string>
@@ -8,59 +8,12 @@
 #include "core/dialogstep.h"
 #include "core/session.h"
 #include "core/tasks.h"
-#include "shell/dispatch.h"
 #include "tobel/dialogs/copyl_te.h"
 #include "shipped_dialogs_fixture.h"
 
 namespace {
 
 using CopyLAndCompare = ShippedDialogs;
-
-// The segments the command dispatcher makes of a command line.
-std::vector<std::string> Segments(SessionContext* s, const std::string& line) {
-    PcmdQueuePush(s, line.c_str());
-    std::vector<std::string> out;
-    for (;;) {
-        std::string segment = PcmdQueuePop(s);
-        if (segment.empty()) return out;
-        out.push_back(segment);
-    }
-}
-
-// The operands in order: the from-number (twice when no to-number is given), ASNOTES, the file;
-// no to-number without a from-number; the name in double quotes, the quotes typed around it
-// dropped, so that nothing of it is another operand or another command.
-TEST_F(CopyLAndCompare, CopyLCommandHoldsTheFieldsQuoted) {
-    struct Case {
-        const char *file, *from, *to, *notes, *command;
-    } cases[] = {
-        {"c:\\a b.txt", "5", "", "TRUE", "copyl 5 5 ASNOTES \"c:\\a b.txt\""},
-        {"c:\\a.txt", "", "9", "FALSE", "copyl \"c:\\a.txt\""},
-        {"c:\\a.txt", "3", "7", "true", "copyl 3 7 \"c:\\a.txt\""},
-        {"'c:\\q.txt'", "", "", "FALSE", "copyl \"c:\\q.txt\""},
-        {"c:\\it's; DIALOG ABOUT.txt", "", "", "FALSE", "copyl \"c:\\it's; DIALOG ABOUT.txt\""},
-        {"'x'; DIALOG ABOUT; 'y'", "", "", "FALSE", "copyl \"x'; DIALOG ABOUT; 'y\""},
-    };
-    for (const Case& c : cases) {
-        char command[512];
-        ASSERT_EQ(CopyLCommandBuild(s, c.file, c.from, c.to, c.notes, command, sizeof command), 0) << c.file;
-        EXPECT_STREQ(command, c.command);
-        EXPECT_EQ(Segments(s, command).size(), 1u) << command;
-    }
-    struct Refusal {
-        const char *file, *from, *to, *shown;
-    } refusals[] = {
-        {"c:\\a\"; DIALOG ABOUT; \".txt", "", "", "A file name holds no double quote:  c:\\a\"; DIALOG ABOUT; \".txt"},
-        {"c:\\a.txt", "5; DIALOG ABOUT", "", "Line number must be a whole number:  '5; DIALOG ABOUT'"},
-        {"c:\\a.txt", "1", "x", "Line number must be a whole number:  'x'"},
-    };
-    for (const Refusal& r : refusals) {
-        char command[512] = "untouched";
-        Ui().messages.clear();
-        EXPECT_EQ(CopyLCommandBuild(s, r.file, r.from, r.to, "FALSE", command, sizeof command), -1) << r.file;
-        EXPECT_TRUE(Shown(r.shown)) << UiMessagesJoined();
-    }
-}
 
 // DIALOG COPYL needs an edit on top; ENTER leaves the dialog, keeps the file for the next run and
 // runs the command; without a file the dialog comes again.

@@ -63,7 +63,7 @@ TEST_F(CreateDialog, BrowseFromTheEditedFilesFolder) {
     EXPECT_EQ(Ui().openFiles, (std::vector<std::string>{"File Replace|C:\\work|0"}));
     EXPECT_EQ(Field(1), "C:\\work\\new.txt");
     Ui().onOpenFile = nullptr;
-    CreateBrowseCmd(s);
+    PanelEnterWith("Browse");
     EXPECT_EQ(Field(1), "");
     EXPECT_EQ(Top(), "dialog:CREATE");
 }

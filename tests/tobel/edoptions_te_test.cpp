@@ -276,8 +276,9 @@ TEST_F(Sheets, PopupCommandsAreSplitIntoTheNumberedOnesAndJoinedAgain) {
     // A numbered command left empty hides the ones after it from the row.
     PopupCmdsSet(s, "a,b,c");
     VarPut(s, "ZEDIT.POPUP.2", "");
-    PropSheetBegin(s, "Editor Options", "EDITOPTIONS");
-    ASSERT_EQ(PopupCmdsPropertyAdd(s), 0);
+    DlgEditOptionsOpen(s);
+    ASSERT_NE(s->propSheet, nullptr);
+    ASSERT_NE(PropSheetItemFind(s->propSheet, "PopupCommands"), nullptr);
     EXPECT_STREQ(PropSheetItemFind(s->propSheet, "PopupCommands")->value, "a");
     // A list too long for a property is left out of the sheet, which is still shown, and kept.
     std::string longList;

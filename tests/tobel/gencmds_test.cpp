@@ -76,6 +76,9 @@ TEST_F(GeneralCommands, OperandsAreCheckedWithTheirMessages) {
         {"FONTLIST other", "", "ZFONTCONTEXT", "PRINT"},
         {"ENCRYPTSTRING 1234 hello", "", nullptr, nullptr},
         {"TOGGLESCROLL", "Button not operative in this context.", nullptr, nullptr},
+        {"FILELIST newest", "FILELIST, invalid parameter:\n\nnewest\n\nP1 = [ NEWSTANDARD | RESIZE | SHOW ]", nullptr, nullptr},
+        {"FILELIST", "FILELIST, invalid parameter:", nullptr, nullptr},
+        {"FILELIST resize", "", nullptr, nullptr},
         {"PANELID", "Panel ID is now ON", nullptr, nullptr},
         {"PANELID", "Panel ID is now OFF", nullptr, nullptr},
         {"POSSIZESHOW", "DESKTOP_X_EXTENT", nullptr, nullptr},
@@ -130,6 +133,49 @@ TEST_F(GeneralCommands, EndLeavesTheDialogAndItsTask) {
     const int before = Ui().closeRequests;
     Run("END");
     EXPECT_EQ(Ui().closeRequests, before + 1);
+}
+
+// END on the help's member list: a list reached from the contents (the macro lists) gives way to
+// the contents and is forgotten; another list gives way to the panel beneath it and is kept.
+TEST_F(GeneralCommands, EndOnAHelpListLeadsBackAsItCame) {
+    struct Case {
+        const char* list;
+        const char* after;  // ZLASTMEMBERLIST after END
+        bool contents;      // the contents were asked for
+    } cases[] = {{"CLIB", "", true}, {"VYNSERVICE", "", true}, {"CINTERP", "", true}, {"PCMDGEN", "PCMDGEN", false}};
+    std::string dir = t.dir + "\\dlgs";
+    CreateDirectoryA(dir.c_str(), nullptr);
+    VarPut(s, "ZPATH.DIALOGS", dir.c_str());
+    FileWrite(dir + "\\vyndialog.helptoc.txt", "DIALOG { TITLE=Contents }\nOBJ { TYPE=INPUT_TEXT ROW=1 COL=2 WIDTH=8 VAR=&Topic }\n");
+    for (const Case& c : cases) {
+        CommandsRecorded commands;
+        PanelStackClear();
+        PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+        PanelStackPush(s, "dialog", "HELPMEMBERLIST");
+        VarPut(s, "ZLASTMEMBERLIST", c.list);
+        Ui().messages.clear();
+        Run("END");
+        EXPECT_STREQ(VarGet(s, "ZLASTMEMBERLIST"), c.after) << c.list;
+        ASSERT_NE(PanelStackTop(), nullptr) << c.list;
+        EXPECT_STREQ(PanelStackTop()->name, c.contents ? "HELPTOC" : "PRIMEOPTLEGACY") << c.list << ": " << UiMessagesJoined();
+    }
+}
+
+// KEYS shows the menu of the key maps while the legacy menus are in use; with the menu bar it says
+// where the key maps are.
+TEST_F(GeneralCommands, KeysShowsTheKeyMapMenuOfTheLegacyStyle) {
+    VarPut(s, "ZPATH.MENUS", t.dir.c_str());
+    FileWrite(t.Path("vynmenu.keys.txt"), "TITLE=Keys\n1,Function,Function keys,NOP\n");
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    VarPut(s, "ZMENUSTYLE", "MenuBar");
+    Ui().messages.clear();
+    Run("KEYS");
+    EXPECT_NE(LastMessage().find("KEYS command is not operational when menu style = 'MenuBar'."), std::string::npos);
+    EXPECT_STREQ(PanelStackTop()->name, "PRIMEOPTLEGACY");
+    VarPut(s, "ZMENUSTYLE", "Legacy");
+    Run("KEYS");
+    EXPECT_STREQ(PanelStackTop()->kind, "menu");
+    EXPECT_STREQ(PanelStackTop()->name, "KEYS");
 }
 
 // The cascade split starts the program by its quoted path, so that blanks in it stay one word.

@@ -97,6 +97,29 @@ TEST_F(Histories, TobelFavouritesFullAndUnreadable) {
     EXPECT_TRUE(Entries(s, HISTORY_PATHS).empty());
 }
 
+// The start of a run reads the command history, the recent files and, in TobelEdition, the stores
+// from their files; KalverEdition's stores stay where they are kept.
+TEST_F(Histories, TheRunStartsWithEveryHistoryRead) {
+    for (bool tobel : {true, false}) {
+        SCOPED_TRACE(tobel ? "TobelEdition" : "KalverEdition");
+        TestSession session;
+        EditionInstall(tobel ? TobelEditionRecord() : &kTestEditionKalver);
+        FileWrite(session.Path("VynPcmdHistory.txt"), "find abc\r\n");
+        FileWrite(session.Path("VynFileHistory.txt"), "C:\\recent.txt\r\n");
+        FileWrite(session.Path("VynPathHistory.txt"), "C:\\one\r\n");
+        FileWrite(session.Path("VynTypeHistory.txt"), "*.cbl\r\n");
+        FileWrite(session.Path("VynFavorites.txt"), "C:\\fav.txt\r\n");
+        HistoriesLoad(session.s);
+        EXPECT_STREQ(session.s->commandHistory[0], "find abc");
+        EXPECT_EQ(session.s->commandHistoryCount, 1);
+        EXPECT_STREQ(session.s->fileHistory[0], "C:\\recent.txt");
+        const std::vector<std::string> none;
+        EXPECT_EQ(Entries(session.s, HISTORY_PATHS), tobel ? std::vector<std::string>{"C:\\one"} : none);
+        EXPECT_EQ(Entries(session.s, HISTORY_TYPES), tobel ? std::vector<std::string>{"*.cbl"} : none);
+        EXPECT_EQ(Entries(session.s, HISTORY_FAVORITES), tobel ? std::vector<std::string>{"C:\\fav.txt"} : none);
+    }
+}
+
 // KalverEdition's path and type histories are its persistent variable stacks.
 TEST_F(Histories, KalverPathsAndTypesAreItsVariableStacks) {
     EditionInstall(&kTestEditionKalver);

@@ -165,6 +165,21 @@ TEST_F(ListDialogsTe, ReplaceWritesTheBlockOverTheFile) {
     EXPECT_EQ(Lines(e), (std::vector<std::string>{"one", "two", "three"}));
 }
 
+// A name longer than a path can be is refused whole and the dialog comes back: no part of it is
+// taken for the file REPLACE writes over.
+TEST_F(ListDialogsTe, ReplaceRefusesANameLongerThanAPath) {
+    ASSERT_NE(Open({"one"}), nullptr);
+    Run("DIALOG REPLACE");
+    ASSERT_EQ(Top(), "dialog:REPLACE") << LastSaid();
+    const std::string name = Path(std::string(300, 'n') + ".txt");
+    VarPut(s, "Replace.Filespec", name.c_str());
+    HandlerLines().clear();
+    DialogCommitDispatch(s, "REPLACE");
+    EXPECT_NE(Said().find("File name too long:"), std::string::npos) << Said();
+    EXPECT_EQ(HandlerLines(), std::vector<std::string>{"DIALOG REPLACE"});
+    EXPECT_EQ(Top(), "dialog:REPLACE");
+}
+
 // The command history list: S (R) puts a command into the command field, E enters it, X removes
 // commands from the history; a command on an empty row, an unknown one, or none is refused and
 // the list comes back.

@@ -38,13 +38,12 @@ const int kOpenOrder[ELEM_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 
 const int kCommitOrder[ELEM_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
                                       22, 23, 24, 25, 27, 26, 0,  1,  2,  3,  4,  5,  6,  7};
 
-void Run(SessionContext* s, const char* command) { CallPcmdExecute(s, command); }
-
 // A decimal number as the COLORS fields hold it: an absent or non-numeric value reads as 0.
 int FieldNumber(SessionContext* s, const char* var) { return static_cast<int>(strtol(VarGet(s, var), nullptr, 10)); }
 
-// What follows a change of the element pairs: the edit area takes them too.
-void SchemePairsTaken(SessionContext* s) {
+// What follows a change of the scheme's colours (its pairs or its palette): the whole panel,
+// the edit area too, is painted in them anew.
+void SchemeColoursTaken(SessionContext* s) {
     if (TextPanel* p = Te()->panel) DLMPanelInvalidate(p);
 }
 
@@ -66,17 +65,18 @@ void PanelRebuild(SessionContext* s) {
     DLMChromeRedraw(p);
 }
 
+// The variable of one element in the COLORS dialog: Colors.<word>.<part>.
+std::string ColorsVar(int element, const char* part) {
+    return std::string("Colors.") + SchemeElementNamesOf(element).dialogWord + "." + part;
+}
+
 // One element's variables: Colors.Color.<word> "fg,bg", Colors.<word>.FG and .BG.
 void DlgColorsFieldSet(SessionContext* s, int element) {
-    const char* word = SchemeElementNamesOf(element).dialogWord;
-    char var[64], value[16];
-    snprintf(var, sizeof var, "Colors.Color.%s", word);
+    char value[16];
     snprintf(value, sizeof value, "%d,%d", ElemFg(element), ElemBg(element));
-    VarPut(s, var, value);
-    snprintf(var, sizeof var, "Colors.%s.FG", word);
-    VarPutInt(s, var, ElemFg(element));
-    snprintf(var, sizeof var, "Colors.%s.BG", word);
-    VarPutInt(s, var, ElemBg(element));
+    VarPut(s, (std::string("Colors.Color.") + SchemeElementNamesOf(element).dialogWord).c_str(), value);
+    VarPutInt(s, ColorsVar(element, "FG").c_str(), ElemFg(element));
+    VarPutInt(s, ColorsVar(element, "BG").c_str(), ElemBg(element));
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void DlgNewSchemeCommit(SessionContext* s) {
     OptMiscWrite(s);
     // The colours of the new scheme are edited next; going back from them passes this dialog by.
     TaskFreeTopTe(s);
-    Run(s, "DIALOG COLORS");
+    CallPcmdExecute(s, "DIALOG COLORS");
 }
 
 void DlgColorListOpen(SessionContext* s) {
@@ -108,7 +108,12 @@ void DlgColorListOpen(SessionContext* s) {
 
 namespace {
 
-bool Active(SessionContext* s, const DialogAnswerRow& row) { return row.text == VarGet(s, "ZCOLORSCHEME"); }
+// The current scheme is never deleted or renamed: true after the refusal.
+bool ActiveRefused(SessionContext* s, const DialogAnswerRow& row, const char* msgId, const char* text) {
+    if (row.text != VarGet(s, "ZCOLORSCHEME")) return false;
+    MsgShowTe(s, msgId, text);
+    return true;
+}
 
 // The copy or rename dialog (COPYOBJ, RENAMEOBJ) over the list for the row's scheme, at once.
 int SchemeCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
@@ -117,10 +122,7 @@ int SchemeCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
 }
 
 int SchemeRemove(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    if (Active(s, row)) {
-        MsgShowTe(s, "DLGCLRLIST20", "Not allowed to delete active color scheme.");
-        return LIST_STOP;
-    }
+    if (ActiveRefused(s, row, "DLGCLRLIST20", "Not allowed to delete active color scheme.")) return LIST_STOP;
     StoredObjDelete(s, "ZPATH.COLORIZATION", "VynClrScheme", row.text.c_str(), kDialectTe, "DLGCLRLIST25");
     return LIST_AGAIN;
 }
@@ -128,17 +130,14 @@ int SchemeRemove(SessionContext* s, const DialogAnswerRow& row, const ListForm&)
 // A scheme that cannot be read leaves the list as it is (the reader has said why).
 int SchemeEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
     if (ClrSchemeRead(s, row.text.c_str()) != 0) return LIST_STOP;
-    SchemePairsTaken(s);
+    SchemeColoursTaken(s);
     PanelRebuild(s);
-    Run(s, "DIALOG COLORS");
+    CallPcmdExecute(s, "DIALOG COLORS");
     return LIST_NEXT;
 }
 
 int SchemeRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    if (Active(s, row)) {
-        MsgShowTe(s, "DLGCLRLIST30", "Not allowed to rename active color scheme.");
-        return LIST_STOP;
-    }
+    if (ActiveRefused(s, row, "DLGCLRLIST30", "Not allowed to rename active color scheme.")) return LIST_STOP;
     ObjDialogHandOver(s, "RENAMEOBJ", "Rename Color Scheme", row.text.c_str(), 0);
     return LIST_NEXT;
 }
@@ -155,8 +154,8 @@ int SchemeSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm&)
     // the options, and the program ends as the question said: the panels of the dialogs beneath
     // would otherwise keep it running.
     const std::string name = row.text;
-    Run(s, "RETURN");
-    if (ClrSchemeRead(s, name.c_str()) == 0) SchemePairsTaken(s);
+    CallPcmdExecute(s, "RETURN");
+    if (ClrSchemeRead(s, name.c_str()) == 0) SchemeColoursTaken(s);
     PanelRebuild(s);
     MainWndClosePost(s);
     return LIST_DONE;
@@ -179,7 +178,7 @@ void DlgColorListCommit(SessionContext* s) {
 void DlgClrPaletteOpen(SessionContext* s) {
     ClrPaletteChoose(s, "DLGCLRPAL5");
     ClrSchemeWrite(s);
-    if (TextPanel* p = Te()->panel) DLMPanelInvalidate(p);
+    SchemeColoursTaken(s);
     PanelReshow(s);
 }
 
@@ -192,17 +191,13 @@ void DlgColorsOpen(SessionContext* s) {
 void DlgColorsCommit(SessionContext* s) {
     int fg[ELEM_COUNT], bg[ELEM_COUNT];
     for (int e = 0; e < ELEM_COUNT; e++) {
-        const char* word = SchemeElementNamesOf(e).dialogWord;
-        char var[64];
-        snprintf(var, sizeof var, "Colors.%s.FG", word);
-        fg[e] = FieldNumber(s, var);
-        snprintf(var, sizeof var, "Colors.%s.BG", word);
-        bg[e] = FieldNumber(s, var);
+        fg[e] = FieldNumber(s, ColorsVar(e, "FG").c_str());
+        bg[e] = FieldNumber(s, ColorsVar(e, "BG").c_str());
     }
     // The first pair refused stops the walk: it and those after it keep their colours.
     for (int e : kCommitOrder)
         if (ColorSelectorCheckTe(s, e, fg[e], bg[e]) != 0) break;
-    SchemePairsTaken(s);
+    SchemeColoursTaken(s);
     ClrSchemeWrite(s);
     if (TextPanel* p = Te()->panel) DLMChromeRedraw(p);
     DialogReopenTe(s, "COLORS");

@@ -2,17 +2,13 @@
 // colorization files and stored-object dialogs.
 #include "tobel/dialogs/clrlist_te.h"
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 
-#include "core/calls.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
-#include "dialogs/copyobj.h"
 #include "dialogs/listwalk.h"
 #include "edit/clrspec.h"
 #include "filelist/filehead.h"
@@ -25,14 +21,6 @@ namespace {
 
 const char kPathVar[] = "ZPATH.COLORIZATION";
 const char kKind[] = "VynClrSource";
-
-// E on a row: its colorization becomes the one edited, in the field editor when it defines fields,
-// else in the word editor. 0, or -1 after a message when it cannot be read.
-int ClrEditBegin(SessionContext* s, const std::string& type) {
-    if (ClrEditTake(s, type.c_str(), kDialectTe, "DLGCLRIZ10") != 0) return -1;
-    CallPcmdExecute(s, ClrSpecFieldCount(s->clrEditSpec) > 0 ? "DIALOG CLRFIELD" : "DIALOG CLRWORD");
-    return 0;
-}
 
 // A new, empty colorization of the name typed, edited in the word or the field editor.
 void NewNameCommit(SessionContext* s, const char* var, void (*editorOpen)(SessionContext*)) {
@@ -60,26 +48,6 @@ void DlgClrListOpen(SessionContext* s) {
 
 namespace {
 
-int ClrCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    CopyObjDialogPost(s, "Copy Program Source Colorization", row.text.c_str());
-    return LIST_NEXT;
-}
-
-int ClrRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    RenameObjDialogPost(s, "Rename Program Source Colorization", row.text.c_str());
-    return LIST_NEXT;
-}
-
-// Listed anew once the walk ends: the rows after this one keep their numbers till then.
-int ClrDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    ClrTypeDelete(s, row.text.c_str(), kDialectTe, "DLGCLRIZ5");
-    return LIST_AGAIN;
-}
-
-int ClrEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    return ClrEditBegin(s, row.text) != 0 ? LIST_STOP : LIST_NEXT;
-}
-
 // The rows are those listed: none is listed anew before the walk ends.
 int ClrWordDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
     ClrSpec* c = s->clrEditSpec;
@@ -91,14 +59,17 @@ int ClrWordDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&
 
 void DlgClrListCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'C', ClrCopy}, {'R', ClrRename}, {'D', ClrDelete},
-        {'E', ClrEdit}, {},
+        {'C', ClrVerbCopy}, {'R', ClrVerbRename}, {'D', ClrVerbDelete},
+        {'E', ClrVerbEdit}, {},
     };
+    // A delete lists the types anew once the walk ends: the rows after it keep their numbers till
+    // then. An edit opens the field editor for a type that defines fields, else the word editor.
+    static const ClrListWords kWords = {"DLGCLRIZ5", "DLGCLRIZ10", 0, 0};
     // A directory's marker row names no colorization.
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "CLRLIST", .verbs = kVerbs, .aliases = "SE",
         .none = {"DLGCLRIZ15", kLcmdMissing}, .unknown = {"DLGCLRIZ10", kLcmdNotSupported}, .unknownStep = LIST_STOP,
         .marker = {"DLGCLRIZ10", "Not allowed to apply operation to path entry: %s"}, .stopWay = DLG_AGAIN_REOPEN,
-        .againWay = DLG_AGAIN_REOPEN};
+        .againWay = DLG_AGAIN_REOPEN, .context = &kWords};
     ListWalk(s, DialogAnswerTe(s, "ClrList.List"), kForm);
 }
 

@@ -14,6 +14,7 @@
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "filelist/convert.h"
+#include "filelist/convertnames.h"
 #include "filelist/filehead.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/core/msg_te.h"
@@ -46,28 +47,8 @@ const ConvertIds kCharset = {"DLGCNVRT135", "DLGCNVRT140", "DLGCNVRT145", "DLGCN
 
 const char* const kCharsetNames[] = {"", "ASCII-ISO8859", "ASCII-IBMPC", "EBCDIC"};
 
-// The old file must name its directory; the new one, without a backslash, is taken in the old
-// file's directory. 0 with the new path, or -1 after the message.
-int NamesResolve(SessionContext* s, const ConvertIds& ids, const char* oldFile, const char* newFile, char* newPath,
-                 size_t size) {
-    const char* slash = strrchr(oldFile, '\\');
-    if (!slash) {
-        MsgShowTe(s, ids.values, ids.notFull);
-        return -1;
-    }
-    if (!*newFile) {
-        MsgShowTe(s, ids.values, "New file name must be specified.");
-        return -1;
-    }
-    const int n = strchr(newFile, '\\')
-                      ? snprintf(newPath, size, "%s", newFile)
-                      : snprintf(newPath, size, "%.*s%s", static_cast<int>(slash - oldFile + 1), oldFile, newFile);
-    if (n < 0 || static_cast<size_t>(n) >= size || n >= MAX_PATH) {
-        MsgShowTeF(s, ids.values, "New file name too long:\n\n%s", newFile);
-        return -1;
-    }
-    return 0;
-}
+// A name names its directory when it holds a backslash.
+int HasFolder(const char* path) { return strchr(path, '\\') != nullptr; }
 
 // The refusal of a record length outside 1 .. CONVERT_TE_LRECL_MAX, the value as it was given.
 void LengthRefuse(SessionContext* s, const ConvertIds& ids, const char* text) {
@@ -99,8 +80,10 @@ int PassTell(SessionContext* s, const ConvertIds& ids, const ConvertPass& p, con
 // the new file under doneId. 0, or -1 after the message of the refusal or failure.
 int Convert(SessionContext* s, const ConvertIds& ids, const char* oldFile, const char* newFile, const char* doneId,
             const char* done, const std::function<int(ConvertPass*, const char*)>& run) {
+    const ConvertNamesForm names = {MsgShowTe, HasFolder, {}, {ids.values, "New file name must be specified."},
+                                    {ids.values, ids.notFull}, {ids.values, "New file name too long:\n\n%s"}, 0};
     char newPath[MAX_PATH];
-    if (NamesResolve(s, ids, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
+    if (ConvertNamesResolve(s, names, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
     ConvertPass pass;
     if (run(&pass, newPath) != 0 || PassTell(s, ids, pass, oldFile, newPath) != 0) return -1;
     // Only a pass that does not fold stops at a record longer than the length.

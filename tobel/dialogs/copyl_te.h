@@ -1,5 +1,5 @@
 // TobelEdition's CopyL dialog: lines of another file brought into the current edit by the COPYL
-// command it builds.
+// command its answer builds (dialogs/filecmddlg.h).
 #pragma once
 
 struct SessionContext;
@@ -10,7 +10,3 @@ void DlgCopyLOpen(SessionContext* s);
 // file's name is put in double quotes, so that nothing of it is read as more operands or another
 // command.
 void DlgCopyLCommit(SessionContext* s);
-// The command text for the fields (line numbers digits only; the file without a double quote):
-// 0, or -1 after a message naming what was refused.
-int CopyLCommandBuild(SessionContext* s, const char* file, const char* fromLine, const char* toLine,
-                      const char* asNotes, char* out, int size);

@@ -5,14 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "core/calls.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "dialogs/filecmddlg.h"
 #include "edit/editrec.h"
-#include "filelist/filescan.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
@@ -26,32 +25,12 @@
 // Create
 
 void DlgCreateOpen(SessionContext* s) {
-    TaskNode* top = TaskTop(s);
-    if (!top || top->kind != TASK_EDIT || !top->edit) {
-        MsgShowTe(s, "DLGCREATE5", "No task active, can not launch CREATE dialog");
-        return;
-    }
+    if (!EditOfTopTask(s)) return MsgShowTe(s, "DLGCREATE5", "No task active, can not launch CREATE dialog");
     DialogRunTe(s, "Create");
 }
 
 void DlgCreateCommit(SessionContext* s) {
-    const std::string file = VarGet(s, "Create.Filespec");
-    if (file.empty()) return DialogReopenTe(s, "CREATE");
-    // The name in double quotes, which no file name holds: it stays one operand.
-    char quoted[VYN_PATH_MAX + 2];
-    if (PathQuoteForCommand(file.c_str(), quoted, sizeof quoted) != 0) {
-        MsgShowTeF(s, "", "File name too long:\n\n%s", file.c_str());
-        return DialogReopenTe(s, "CREATE");
-    }
-    PanelBack(s);
-    CallPcmdExecute(s, (std::string("create ") + quoted).c_str());
-}
-
-void CreateBrowseCmd(SessionContext* s) {
-    char file[VYN_PATH_MAX] = "";
-    FileScanPickFile(s, "File Replace", VarGet(s, "ZDSNPATH"), 0, file, sizeof file, nullptr);
-    VarPut(s, "Create.Filespec", file);
-    PanelReshow(s);
+    FileCommandAnswer(s, kDialectTe, "Create.Filespec", "CREATE", "create", false, "File name too long:\n\n%s");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -95,19 +74,6 @@ const DisplayField kFields[] = {
 
 std::string FieldVar(const DisplayField& f) { return std::string("DisplayOpt.") + f.field; }
 
-// A new panel for the window's stored pixel size with the row spacing now in force; the window
-// stays where and as large as it is.
-void PanelRemake(SessionContext* s) {
-    TobelSession* t = Te();
-    int cols = 0, rows = 0;
-    PanelClientCells(s, t->panelPixelWidth, t->panelPixelHeight, &cols, &rows);
-    rows = rows > PANEL_MAX_ROWS ? PANEL_MAX_ROWS : rows < PANEL_MIN_ROWS ? PANEL_MIN_ROWS : rows;
-    cols = cols > PANEL_MAX_COLS ? PANEL_MAX_COLS : cols < PANEL_MIN_COLS ? PANEL_MIN_COLS : cols;
-    DLMPanelFree(t->panel);
-    t->panel = DLMPanelNew(s, rows, cols);
-    DLMChromeRedraw(t->panel);
-}
-
 }  // namespace
 
 void DlgDisplayOptOpen(SessionContext* s) {
@@ -138,7 +104,9 @@ void DlgDisplayOptCommit(SessionContext* s) {
     TobelSession* t = Te();
     if (effectBefore != VarGet(s, "ZFIELDEFFECT")) {
         FieldEffectApply(s);
-        PanelRemake(s);
+        // A new panel for the window's size with the row spacing now in force; the window stays
+        // where and as large as it is.
+        MainWndPanelRenew(s, t->panelPixelWidth, t->panelPixelHeight);
     } else if (t->panel) {
         DLMChromeRedraw(t->panel);
         DLMRowsInvalidate(t->panel, 1, t->panel->rowCount);

@@ -9,8 +9,6 @@ struct SessionContext;
 void DlgCreateOpen(SessionContext* s);
 // ENTER on CREATE: back, then create "<file>"; an empty name shows the dialog again.
 void DlgCreateCommit(SessionContext* s);
-// CODCREATE: the chooser's file (empty when cancelled) into Create.Filespec, the dialog again.
-void CreateBrowseCmd(SessionContext* s);
 
 // DIALOG DISPLAYOPT: the display option variables in the fields.
 void DlgDisplayOptOpen(SessionContext* s);

@@ -6,12 +6,10 @@
 #include <string>
 
 #include "core/calls.h"
-#include "core/dialogstep.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "dialogs/commondlg.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/drivedlg.h"
 #include "dialogs/listwalk.h"
@@ -30,6 +28,16 @@ const DynListKey kKeysTe[] = {
     {"QueueCmd", ""},        {"Sort", "Name", "Name"}, {"SortAD", "A", "A"},
     {"Profile", "", "[Auto]"}, {"Imacro", ""},         {"Xmacro", ""},
     {"Mode", "Edit"},        {"Show", "Dir+File"},
+};
+
+// A list starts its File List from the File List panel's path and type fields; an empty sort or
+// profile is the default one.
+const DynListSetting kSettingsTe[] = {
+    {"ZFLISTPXBPATH", "PATH"},                      {"ZFLISTPXBEXT", "TYPE"},
+    {"ZFLIST.LASTSORT.FIELD", "SORT", "Name"},      {"ZFLIST.LASTSORT.DIRECTION", "SORTAD", "A"},
+    {"ZFLIST.PROF", "PROFILE", "[Auto]"},           {"ZFLIST.OPTION.IMACRO", "IMACRO"},
+    {"ZFLIST.OPTION.XMACRO", "XMACRO"},             {"ZFLIST.MODE", "MODE"},
+    {"ZFLIST.SHOW", "SHOW"},
 };
 
 // The directory of the dynamic lists, without surrounding blanks.
@@ -55,20 +63,12 @@ const DynListForm kDynListFormTe = {
     "DLGDYNLIST15",
     "DLGDYNLIST10",
     "OK to overwrite existing Dynamic File List '%s'?",
+    kSettingsTe,
+    static_cast<int>(sizeof kSettingsTe / sizeof kSettingsTe[0]),
 };
 
 // ---------------------------------------------------------------------------------------------
 // Drives
-
-void DlgDriveListOpenTe(SessionContext* s) {
-    DriveListRowsFill(s);
-    DialogRunTe(s, "DRIVELIST");
-}
-
-void DlgDriveToURLOpenTe(SessionContext* s) {
-    DriveToURLRowsFill(s);
-    DialogRunTe(s, "DriveToURL");
-}
 
 namespace {
 
@@ -113,11 +113,7 @@ void DlgDynListOpenOpenTe(SessionContext* s) {
         VarPutInt(s, "DynListOpen.List.0", rows);
         VarPut(s, "ZDYNLISTCOMPILED", "TRUE");
     }
-    if (VarGetInt(s, "DynListOpen.List.0") < 1)
-        MsgShowTe(s, "DLGDYNLIST5", "No Dynamic Lists found, use 'New' button to create.");
-    VarPut(s, "DynListOpen.List.Top", "0");
-    VarPut(s, "DynListOpen.List.Reply.0", "0");
-    VarPut(s, "DynListOpen.Popup.Reply", "");
+    DynListOpenFromTop(s, kDialectTe, {"DLGDYNLIST5", "No Dynamic Lists found, use 'New' button to create."});
     DialogRunTe(s, "DynListOpen");
 }
 
@@ -158,41 +154,19 @@ namespace {
 void DynListNewCommitTe(SessionContext* s) { DlgDynListNewCommitForm(s, kDynListFormTe, ListDir(s).c_str()); }
 }  // namespace
 
-void DlgDynListNewOpenTe(SessionContext* s) {
-    const bool fresh = !strcmp(VarGet(s, "DynListNew.DialogType"), "New");
-    VarPut(s, "ZDYNLISTTITLE", fresh ? kDynListFormTe.titleNew : kDynListFormTe.titleEdit);
-    DialogOpen(s, "DynListNew", DynListNewCommitTe);
-}
+void DlgDynListNewOpenTe(SessionContext* s) { DynListNewShow(s, kDynListFormTe, DynListNewCommitTe); }
 
 int DynListRun(SessionContext* s, const char* name) {
     const int rc = DynListReadForm(s, kDynListFormTe, ListDir(s).c_str(), name);
     if (rc != 0) return rc;
-    auto read = [&](const char* key, const char* empty) {
-        const char* v = VarGet(s, (std::string("DYNLIST.READ.") + key).c_str());
-        return std::string(*v ? v : empty);
-    };
-    VarPut(s, "ZFLISTPXBPATH", read("PATH", "").c_str());
-    VarPut(s, "ZFLISTPXBEXT", read("TYPE", "").c_str());
-    VarPut(s, "ZFLIST.OPTION.DIRMASK", "*");
-    VarPut(s, "ZFLIST.LASTSORT.FIELD", read("SORT", "Name").c_str());
-    VarPut(s, "ZFLIST.LASTSORT.DIRECTION", read("SORTAD", "A").c_str());
-    VarPut(s, "ZFLIST.PROF", read("PROFILE", "[Auto]").c_str());
-    VarPut(s, "ZFLIST.OPTION.IMACRO", read("IMACRO", "").c_str());
-    VarPut(s, "ZFLIST.OPTION.XMACRO", read("XMACRO", "").c_str());
-    VarPut(s, "ZFLIST.MODE", read("MODE", "").c_str());
-    VarPut(s, "ZFLIST.SHOW", read("SHOW", "").c_str());
-    VarPut(s, "ZFLIST.RECURS", "FALSE");
-    VarPut(s, "ZFLIST.OPTION.MAXRECLEN", "");
-    VarPut(s, "ZFLIST.OPTION.BOUNDS", "");
-    const std::string queued = read("QUEUECMD", "");
+    DynListSettingsPut(s, kDynListFormTe);
+    const std::string queued = VarGet(s, "DYNLIST.READ.QUEUECMD");
     CallPcmdExecute(s, "FILELIST NEWSTANDARD");
     if (!queued.empty()) CallPcmdExecute(s, queued.c_str());
     return 0;
 }
 
 void DynListPathBrowseCmd(SessionContext* s) {
-    char folder[VYN_PATH_MAX] = "";
-    FolderBrowseDialog(s, folder, sizeof folder);
-    if (folder[0]) VarPut(s, "DynListNew.Path", folder);
+    DynListPathBrowse(s);
     PanelReshow(s);
 }

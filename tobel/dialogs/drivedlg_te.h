@@ -11,9 +11,7 @@ struct DynListForm;
 // Imacro, Xmacro, Mode and Show, every line written; its words and message ids.
 extern const DynListForm kDynListFormTe;
 
-// DIALOG DRIVELIST / DRIVETOURL: the shared rows, then the dialog.
-void DlgDriveListOpenTe(SessionContext* s);
-void DlgDriveToURLOpenTe(SessionContext* s);
+// DIALOG DRIVELIST / DRIVETOURL run the shared openers (dialogs/drivedlg.h).
 // ENTER on DRIVELIST: S beside a drive (the last one typed counts) posts a File List of its root.
 void DlgDriveListCommitTe(SessionContext* s);
 // ENTER on DRIVETOURL: S beside a drive D to Z posts DRIVETOURL2 for it.

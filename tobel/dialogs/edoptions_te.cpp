@@ -17,11 +17,8 @@
 namespace {
 
 const char kScroll[] = "choice,CSR,HALF,PAGE,MAX,DATA";
-// The widest line-command field.
-const int kLcmdColsMax = 9;
 
-// The rows in the sheet's order; the type of the line-command widths row (null here) is made from
-// their bound when the sheet is built.
+// The rows in the sheet's order.
 const EditorOptionRow kRows[] = {
     {"NewEdits", "choice,KeepInCurrentSession,NewSessionFullOverlay,NewSessionCascade,NewSessionSideBySide,NewSessionOverUnder",
      "ZEDIT.NEWEDITS", EDOPT_WINPOS},
@@ -31,8 +28,8 @@ const EditorOptionRow kRows[] = {
     {"ScrollModeVertical", kScroll, "ZEDIT.SCROLL.V.MODE", EDOPT_NONE},
     {"ArrowKeyMode", "choice,Vyn,Windows", "ZEDIT.ARROWKEYMODE", EDOPT_ARROWKEY},
     {"ColorCursorLine", "choice,LCMD,Line,LCMD+Line,None", "ZEDIT.COLORCURSORLINE", EDOPT_NONE},
-    {"LineCmdFieldWidthEdit", nullptr, "ZEDIT.LCMDCOLS.EDIT", EDOPT_NONE},
-    {"LineCmdFieldWidthBrowse", nullptr, "ZEDIT.LCMDCOLS.BROWSE", EDOPT_NONE},
+    {"LineCmdFieldWidthEdit", "number,0,9", "ZEDIT.LCMDCOLS.EDIT", EDOPT_NONE},
+    {"LineCmdFieldWidthBrowse", "number,0,9", "ZEDIT.LCMDCOLS.BROWSE", EDOPT_NONE},
     {"DefaultColShiftAmount", "number,1,9", "ZEDIT.COLSHIFTAMOUNT", EDOPT_NONE},
     {"LinePosAfterFind", "number,1,8", "ZEDIT.LINEPOSAFTERFIND", EDOPT_NONE},
     {"ScrollHWhenCursorAtEdge", "bool", "ZEDIT.SCROLL.H.WHENCURSATEDGE", EDOPT_NONE},
@@ -100,8 +97,8 @@ void SheetValuesRefresh(SessionContext* s) {
     if (popup && joined.size() <= static_cast<size_t>(PS_VALUE_MAX)) StrCopyField(popup->value, joined.c_str());
 }
 
-}  // namespace
-
+// Adds the PopupCommands row to the sheet being built: the numbered commands joined by commas, a
+// command holding a comma or a blank in double quotes. What PropertyAdd answered.
 int PopupCmdsPropertyAdd(SessionContext* s) {
     int count;
     const std::string joined = PopupCmdsJoined(s, &count);
@@ -117,15 +114,14 @@ int PopupCmdsPropertyAdd(SessionContext* s) {
     return s->propSheet ? PropertyAdd(s, s->propSheet, kRows[kPopupRow].name, "string", joined.c_str()) : -1;
 }
 
+}  // namespace
+
 void DlgEditOptionsOpen(SessionContext* s) {
     PropSheet* sheet = PropSheetBegin(s, "Editor Options", "EDITOPTIONS");
-    char lcmdSpec[24];
-    snprintf(lcmdSpec, sizeof lcmdSpec, "number,0,%d", kLcmdColsMax);
     bool shown = true;
     for (int i = 0; i < kRowCount; i++) {
-        const char* spec = kRows[i].spec ? kRows[i].spec : lcmdSpec;
         const int rc = i == kPopupRow ? PopupCmdsPropertyAdd(s)
-                                      : PropertyAdd(s, sheet, kRows[i].name, spec, VarGet(s, kRows[i].var));
+                                      : PropertyAdd(s, sheet, kRows[i].name, kRows[i].spec, VarGet(s, kRows[i].var));
         if (rc != 0 && i != kPopupRow && i != kNoMatchRow) shown = false;
     }
     if (shown) PropSheetRunTe(s);

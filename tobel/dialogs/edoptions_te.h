@@ -12,6 +12,3 @@ void DlgEditOptionsOpen(SessionContext* s);
 // options file written, 0; -1 when there is no '=' or no such row (nothing written). The edit on
 // top is redrawn in every case.
 int EditOptionsPropApply(SessionContext* s, const char* text);
-// Adds the PopupCommands row to the sheet being built: the numbered commands joined by commas, a
-// command holding a comma or a blank in double quotes. What PropertyAdd answered.
-int PopupCmdsPropertyAdd(SessionContext* s);

@@ -71,23 +71,31 @@ void FavoriteRemove(SessionContext* s, const char* spec) {
     HistoryRemove(s, HISTORY_FAVORITES, wanted.c_str());
 }
 
-// A persistent variable's value, given the default first when it is empty.
-static std::string PersistentOr(SessionContext* s, const char* name, const char* value, bool replace) {
-    if (replace) {
-        VarPut(s, name, value);
-        VarSetPersistent(s, name, 1);
-    }
-    return VarGet(s, name);
+// A persistent variable given its default when it is empty (or replaced).
+static void DefaultKept(SessionContext* s, const char* var, const char* value, bool replace) {
+    if (!replace && *VarGet(s, var)) return;
+    VarPut(s, var, value);
+    VarSetPersistent(s, var, 1);
+}
+
+// The chooser of that title from the remembered folder and filter (the installation's and the first
+// when empty, or the folder fresh): the file chosen ("" for none), its filter in *filter.
+static std::string FileChosen(SessionContext* s, const char* title, const char* dirVar, bool fresh,
+                              const char* filterVar, int* filter) {
+    DefaultKept(s, dirVar, s->installDir, fresh);
+    DefaultKept(s, filterVar, "0", false);
+    const std::string dir = VarGet(s, dirVar);
+    char file[VYN_PATH_MAX] = "";
+    FileScanPickFile(s, title, dir.c_str(), atoi(VarGet(s, filterVar)), file, sizeof file, filter);
+    return file;
 }
 
 void FavoriteNewCmd(SessionContext* s) {
-    const std::string dir = PersistentOr(s, "ZLASTFAVORITEPATH", s->installDir, !*VarGet(s, "ZLASTFAVORITEPATH"));
-    const std::string filter = PersistentOr(s, "ZLASTFAVORITEFILTER", "0", !*VarGet(s, "ZLASTFAVORITEFILTER"));
-    char file[VYN_PATH_MAX] = "";
     int chosenFilter = 0;
-    FileScanPickFile(s, "Set New Favorite", dir.c_str(), atoi(filter.c_str()), file, sizeof file, &chosenFilter);
-    if (!file[0]) return;
-    FavoriteAdd(s, file);
+    const std::string file =
+        FileChosen(s, "Set New Favorite", "ZLASTFAVORITEPATH", false, "ZLASTFAVORITEFILTER", &chosenFilter);
+    if (file.empty()) return;
+    FavoriteAdd(s, file.c_str());
     // The chooser starts next time where this file was chosen.
     std::string chosenDir = file;
     chosenDir.resize(chosenDir.rfind('\\') == std::string::npos ? 0 : chosenDir.rfind('\\') + 1);
@@ -151,17 +159,14 @@ void DlgFileOpenCommit(SessionContext* s) {
 }
 
 void FileOpenBrowseCmd(SessionContext* s) {
-    const std::string last = VarGet(s, "ZLASTFILEOPENPATH");
-    const bool fresh = last.empty() || AsciiUpper(last[0]) == 'A';
-    const std::string dir = PersistentOr(s, "ZLASTFILEOPENPATH", s->installDir, fresh);
-    const std::string filter =
-        PersistentOr(s, "ZLASTFILEOPENFILTERINDEX", "0", !*VarGet(s, "ZLASTFILEOPENFILTERINDEX"));
-    char file[VYN_PATH_MAX] = "";
+    // A folder on drive A: is never where the chooser starts.
+    const bool onA = AsciiUpper(VarGet(s, "ZLASTFILEOPENPATH")[0]) == 'A';
     int chosenFilter = 0;
-    FileScanPickFile(s, "File Open", dir.c_str(), atoi(filter.c_str()), file, sizeof file, &chosenFilter);
-    if (!file[0]) return;
-    VarPut(s, "FileOpen.Filespec", file);
-    if (CallPcmdWithName(s, VarIsTrue(s, "CODFileOpen.Browse") ? "browse" : "edit", file) != 0) return;
+    const std::string file =
+        FileChosen(s, "File Open", "ZLASTFILEOPENPATH", onA, "ZLASTFILEOPENFILTERINDEX", &chosenFilter);
+    if (file.empty()) return;
+    VarPut(s, "FileOpen.Filespec", file.c_str());
+    if (CallPcmdWithName(s, VarIsTrue(s, "CODFileOpen.Browse") ? "browse" : "edit", file.c_str()) != 0) return;
     VarPut(s, "ZLASTFILEOPENPATH", VarGet(s, "ZDSNPATH"));
     VarPutInt(s, "ZLASTFILEOPENFILTERINDEX", chosenFilter);
 }

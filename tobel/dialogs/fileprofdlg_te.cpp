@@ -14,7 +14,6 @@
 #include "dialogs/fileprofdlg.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/propsheet.h"
-#include "edit/editrec.h"
 #include "edit/profile.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
@@ -42,7 +41,7 @@ std::string RowDirectory(SessionContext* s, int n) {
 void ProfileDelete(SessionContext* s, const DialogAnswerRow& row, const char* name) {
     char file[VYN_PATH_MAX];
     OptFileName("VynFileProf", name, file, sizeof file);
-    for (char* c = file; *c; c++) *c = AsciiLower(*c);
+    StrLower(file);
     const std::string dir = RowDirectory(s, row.n);
     const std::string path = dir + file;
     if (!dir.empty() && FileExists(path.c_str()) && FileDelete(s, path.c_str()) != 0)

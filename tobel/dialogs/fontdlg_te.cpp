@@ -33,15 +33,10 @@ int DefaultSize(const char* face, const int flags[FONT_SIZE_FLAGS], int sizeMax)
 }  // namespace
 
 void DlgFontListOpen(SessionContext* s) {
-    FontSizeMaxSet(s);
     char context[16];
     FontSpecFields cur;
-    if (FontDialogBegin(s, "%s Font", "ZFONTLISTTITLE", context, sizeof context, &cur) != 0) return;
+    if (FontFaceDialogBegin(s, "ZFONTLISTTITLE", "FontList.Current", context, sizeof context, &cur) != 0) return;
     char text[256];
-    FontCurrentText(cur, text, sizeof text);
-    VarPut(s, "FontList.Current", text);
-
-    FontFacesEnsure(s);
     int rows = 0;
     for (SListNode* n = DialogStateGet(s)->fontFaces.head; n; n = n->next) {
         const char* face = reinterpret_cast<FontFaceNode*>(n)->name;

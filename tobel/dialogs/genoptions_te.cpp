@@ -1,10 +1,7 @@
 // TobelEdition's General Options, hex insert, Labels and Locate dialogs.
 #include "tobel/dialogs/genoptions_te.h"
 
-#include <cstring>
-#include <string>
 
-#include "core/calls.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/genoptions.h"
@@ -37,14 +34,6 @@ const GenOptField kGenOptFields[] = {
 };
 const int kGenOptFieldCount = static_cast<int>(sizeof kGenOptFields / sizeof kGenOptFields[0]);
 
-// 1 when the code holds hexadecimal digits and blanks alone: nothing of it can become a command
-// of its own in the command line built from it.
-bool HexCodeText(const char* code) {
-    for (const char* p = code; *p; p++)
-        if (*p != ' ' && !strchr("0123456789ABCDEFabcdef", *p)) return false;
-    return true;
-}
-
 }  // namespace
 
 void DlgGenOptOpen(SessionContext* s) {
@@ -64,22 +53,7 @@ void DlgHexInOpen(SessionContext* s) {
     DialogRunTe(s, "hexin");
 }
 
-void DlgHexInCommit(SessionContext* s) {
-    std::string code = VarGet(s, "Hexin.Code");
-    if (code.find_first_not_of(' ') == std::string::npos) {
-        MsgShowTe(s, "", "Field 'Code' must be specified.  Enter a hex code");
-        return DialogReopenTe(s, "HEXIN");
-    }
-    if (!HexCodeText(code.c_str())) {
-        // Shown again as typed, for the user to mend.
-        MsgShowTeF(s, "", "HEXIN digit must be in range 0..9  A..F\n\n%s", code.c_str());
-        DialogRunTe(s, "hexin");
-        return;
-    }
-    // HEXIN takes the digits in capitals.
-    PanelBack(s);
-    CallPcmdExecute(s, ("hexin " + StrUpperCopy(code.c_str())).c_str());
-}
+void DlgHexInCommit(SessionContext* s) { HexinCodeAnswer(s, kDialectTe); }
 
 void DlgLabelsOpenTe(SessionContext* s) { DlgLabelsOpenWith(s, "LABELS05"); }
 

@@ -58,10 +58,7 @@ void DlgBackspaceOpen(SessionContext* s) {
 void DlgBackspaceCommit(SessionContext* s) {
     // The edit keys compare the style with DESTRUCTIVE as it stands: a choice typed in small
     // letters is stored as the choice.
-    char style[32];
-    StrCopyField(style, VarGet(s, "Backspace.Style"));
-    StrUpper(style);
-    VarPut(s, "ZBACKSPACE", style);
+    VarPut(s, "ZBACKSPACE", StrUpperCopy(VarGet(s, "Backspace.Style")).c_str());
     OptMiscWrite(s);
     PanelBack(s);
 }

@@ -18,20 +18,19 @@
 
 namespace {
 
-// A function-key dialog: its name (the stem of its fields), its definition and its shift state.
+// A function-key dialog: its name (also the stem of its fields) and its shift state.
 struct PfDialog {
     const char* stem;
-    const char* definition;
     int state;
 };
-const PfDialog kPfBase = {"PFKeysBase", "pfkeysbase", 0};
-const PfDialog kPfShift = {"PFKeysShift", "pfkeysshift", 1};
-const PfDialog kPfCtrl = {"PFKeysCtrl", "pfkeysctrl", 2};
-const PfDialog kPfAlt = {"PFKeysAlt", "pfkeysalt", 3};
+const PfDialog kPfBase = {"PFKeysBase", 0};
+const PfDialog kPfShift = {"PFKeysShift", 1};
+const PfDialog kPfCtrl = {"PFKeysCtrl", 2};
+const PfDialog kPfAlt = {"PFKeysAlt", 3};
 
 void PfOpen(SessionContext* s, const PfDialog& d) {
     PfKeysFieldsCopy(s, d.stem, d.state, 1);
-    DialogRunTe(s, d.definition);
+    DialogRunTe(s, d.stem);
 }
 
 void PfCommit(SessionContext* s, const PfDialog& d) {
@@ -44,26 +43,23 @@ void PfCommit(SessionContext* s, const PfDialog& d) {
     CallPcmdExecute(s, "PFSHOW");
 }
 
-// A key-map dialog: its name, its definition, its map (the variables Z<map>.<key>), the variables
-// of its group in the writer's order (from the prefix Z<map>.), whether it is a Ctrl map (its keys
-// of control characters have no field), and the group's writer.
+// A key-map dialog: its name (also the stem of its fields), its map (the variables Z<map>.<key>),
+// the variables of its group in the writer's order (from the prefix Z<map>.), whether it is a Ctrl
+// map (its keys of control characters have no field), and the group's writer.
 struct KeyMapDialog {
     const char* stem;
-    const char* definition;
     const char* map;
     void (*names)(const char* prefix, std::vector<std::string>* names);
     bool ctrl;
     void (*write)(SessionContext* s);
 };
 
-const KeyMapDialog kKeysAlt = {"KeysAlt", "keysalt", "ALT", KeyMapNamesAlt, false, AltKeysOptWrite};
-const KeyMapDialog kKeysAltShift = {"KeysAltShift", "keysaltshift", "ALTSHIFT", KeyMapNamesAlt, false,
-                                    AltShiftKeysOptWrite};
-const KeyMapDialog kKeysCtrl = {"KeysCtrl", "keysctrl", "CTRL",
+const KeyMapDialog kKeysAlt = {"KeysAlt", "ALT", KeyMapNamesAlt, false, AltKeysOptWrite};
+const KeyMapDialog kKeysAltShift = {"KeysAltShift", "ALTSHIFT", KeyMapNamesAlt, false, AltShiftKeysOptWrite};
+const KeyMapDialog kKeysCtrl = {"KeysCtrl", "CTRL",
                                 [](const char*, std::vector<std::string>* v) { KeyMapNamesCtrl(v); }, true,
                                 CtrlKeysOptWrite};
-const KeyMapDialog kKeysCtrlShift = {"KeysCtrlShift", "keysctrlshift", "CTRLSHIFT", KeyMapNamesLetters, true,
-                                     CtrlShiftKeysOptWrite};
+const KeyMapDialog kKeysCtrlShift = {"KeysCtrlShift", "CTRLSHIFT", KeyMapNamesLetters, true, CtrlShiftKeysOptWrite};
 
 // Each key of the dialog with its field: A and KeysAlt.KeyA, DEL and KeysCtrl.KeyDEL (variable
 // names are the same in any case).
@@ -81,7 +77,7 @@ std::vector<std::pair<std::string, std::string>> KeyFields(const KeyMapDialog& d
 void KeyMapOpen(SessionContext* s, const KeyMapDialog& d) {
     for (const auto& f : KeyFields(d))
         VarPut(s, f.second.c_str(), VarGet(s, (std::string("Z") + d.map + "." + f.first).c_str()));
-    DialogRunTe(s, d.definition);
+    DialogRunTe(s, d.stem);
 }
 
 void KeyMapCommit(SessionContext* s, const KeyMapDialog& d) {

@@ -1,7 +1,6 @@
 // TobelEdition's print setup and print style dialogs.
 #include "tobel/dialogs/prnstyledlg_te.h"
 
-#include "core/memory.h"
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "dialogs/commondlg.h"
@@ -21,11 +20,7 @@ const char kList[] = "PstlList.List";
 int SheetShow(SessionContext* s, PrnStyleRecord* rec) {
     PropSheet* sheet = PrnStyleSheetStart(s, rec);
     if (!sheet) return -1;
-    PrnStyleRecord* kept = MemNew<PrnStyleRecord>();
-    *kept = *rec;
-    kept->saveEach = 1;
-    sheet->context = kept;
-    sheet->contextFree = MemFree;
+    PrnStyleSheetKeep(sheet, rec)->saveEach = 1;
     DialogLaunch(s, "PSLIST");
     return 0;
 }

@@ -21,11 +21,7 @@ const char kRows[] = "ZMRULIST";
 
 bool ByName(SessionContext* s) { return VarIsTrue(s, "ZRECENT.SORTBYNAME"); }
 
-void EmptySay(SessionContext* s) {
-    MsgShowTe(s, "",
-              "Recent Edits list is empty.\n\nThe next time you Browse/Edit/View a file, it will be added to the "
-              "list.");
-}
+void EmptySay(SessionContext* s) { MsgShowTe(s, "", kRecentEmpty); }
 
 }  // namespace
 

@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "core/calls.h"
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/filecmddlg.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/recover.h"
 #include "dialogs/regextdlg.h"
@@ -37,18 +36,7 @@ void DlgReplaceOpen(SessionContext* s) {
 }
 
 void DlgReplaceCommit(SessionContext* s) {
-    char name[VYN_PATH_MAX];
-    StrCopyField(name, VarGet(s, "Replace.Filespec"));
-    StrTrimBlanks(name);
-    char quoted[VYN_PATH_MAX + 2];
-    if (!name[0]) return DialogReopenTe(s, "REPLACE");
-    if (PathQuoteForCommand(name, quoted, sizeof quoted) != 0) {
-        MsgShowTeF(s, "", "File name too long:\n%s", name);
-        return DialogReopenTe(s, "REPLACE");
-    }
-    // REPLACE is a command of the edit: it runs from the edit's panel.
-    PanelBack(s);
-    CallPcmdExecute(s, (std::string("replace ") + quoted).c_str());
+    FileCommandAnswer(s, kDialectTe, "Replace.Filespec", "REPLACE", "replace", true, "File name too long:\n%s");
 }
 
 namespace {

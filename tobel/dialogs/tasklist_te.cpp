@@ -11,12 +11,13 @@
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/savedeldlg.h"
+#include "dialogs/tasklist.h"
 #include "edit/editrec.h"
 #include "editcmd/sort.h"
 #include "filelist/flist.h"
 #include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/edit/editarea_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/filelist/flist_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
@@ -30,22 +31,12 @@ const char kSortActionCancel[] = "Cancel this SORT";
 
 const char kTaskRows[] = "TaskList.List";
 const char kArrow[] = " --> ";
-const int kTaskRowMax = 32;  // a row's mode word and file name beyond this are cut, "..." at the end
 const int kModeWidth = 6;    // the mode word, padded
 
 PanelStackEntry* EntryOf(DListNode* n) { return reinterpret_cast<PanelStackEntry*>(n); }
 
-// The edit the panel shows: the top entry's, when that is an edit panel.
-EditRecord* EditShown() {
-    PanelStackEntry* top = PanelStackTop();
-    return top && !strcmp(top->kind, "task") ? top->edit : nullptr;
-}
-
 // The path a File List's row names: its one path, "" for a list of several paths.
-std::string FListRowPath(FList* fl) {
-    if (fl->paths.head && fl->paths.head->next) return "";
-    return FListPathTe(FListTeOf(fl));
-}
+std::string FListRowPath(FList* fl) { return fl->paths.head && fl->paths.head->next ? "" : FListFirstPath(fl); }
 
 // A primary command with one operand: the name given, quoted, so that a blank or ';' in it stays
 // part of the name.
@@ -83,7 +74,7 @@ void DlgSortActionOpen(SessionContext* s) {
 
 void DlgSortActionCommit(SessionContext* s) {
     PanelBack(s);
-    EditRecord* e = EditShown();
+    EditRecord* e = EditCurrentTe();
     if (!e) {
         MsgShowTe(s, "", "SORT not run: no edit is shown.");
         return;
@@ -117,21 +108,16 @@ void DlgTaskListOpenTe(SessionContext* s) {
     for (DListNode* n = Te()->panelStack.head; n; n = n->next)
         if (EditRecord* e = EntryOf(n)->edit) longest = std::max(longest, strlen(e->fileName));
     // The arrows line up after the longest name, as far as a cut row reaches.
-    const size_t arrowAt = std::min<size_t>(kModeWidth + 2 + longest, kTaskRowMax);
+    const size_t arrowAt = std::min<size_t>(kModeWidth + 2 + longest, TASKLIST_NAME_MAX);
     int rows = 0, counted = 0;
     for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
         PanelStackEntry* entry = EntryOf(n);
         std::string row;
         if (EditRecord* e = entry->edit) {
             counted++;
-            row = EditModeWord(e->mode);
-            row.resize(kModeWidth, ' ');
-            row += "  ";
-            row += e->fileName;
-            if (row.size() > static_cast<size_t>(kTaskRowMax)) row = row.substr(0, kTaskRowMax - 3) + "...";
-            if (row.size() < arrowAt) row.resize(arrowAt, ' ');
-            row += kArrow;
-            row += e->fullName;
+            std::string mode = EditModeWord(e->mode);
+            mode.resize(kModeWidth, ' ');
+            row = TaskListRow(mode + "  " + e->fileName, arrowAt, e->fullName);
         } else if (entry->flist) {
             counted++;
             const std::string path = FListRowPath(entry->flist);

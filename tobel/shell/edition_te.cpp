@@ -146,10 +146,7 @@ void TeReset(SessionContext* s) {
     TeCallsInstall();
     g_te.charWidth = 8;
     g_te.charHeight = 16;
-    strcpy(g_te.enterAction, "3270Enter");
-    strcpy(g_te.rightCtrlAction, "3270Enter");
-    strcpy(g_te.ctrlEnterAction, "CarriageReturn");
-    strcpy(g_te.numEnterAction, "3270Enter");
-    strcpy(g_te.numPlusAction, "Plus");
+    // The action keys as their Misc option rows give them when unset.
+    for (int i = 0; i < ACTION_KEYS; i++) StrCopyField(ActionKeySlot(i), TE_ACTION_NAME, kMiscRowsTe[i].def);
     SchemeElementsDefault();
 }

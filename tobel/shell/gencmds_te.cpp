@@ -2,12 +2,8 @@
 // operation of another subsystem, its operand rules and its messages.
 #include "tobel/shell/gencmds_te.h"
 
-#include <cctype>
-#include <cstdio>
 #include <cstring>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "core/calls.h"
 #include "core/history.h"
@@ -28,12 +24,12 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
-#include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
+#include "shell/help.h"
+#include "shell/scrollturn.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/dialogs/clrdlg_te.h"
-#include "tobel/dialogs/displaydlg_te.h"
 #include "tobel/dialogs/drivedlg_te.h"
 #include "tobel/dialogs/encryptdlg_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
@@ -126,7 +122,7 @@ void End(SessionContext* s) {
         const std::string last = VarGet(s, "ZLASTMEMBERLIST");
         if (name == "HELPMEMBERLIST" && !last.empty()) {
             // The list's answer is not awaited; the contents come in its place, or what it came over.
-            const bool contents = last == "CINTERP" || last == "CLIB" || last == "VYNSERVICE";
+            const bool contents = HelpListFromContents(last.c_str());
             DialogPanelDrop(s, "HELPMEMBERLIST", !contents);
             if (contents) {
                 VarPut(s, "ZLASTMEMBERLIST", "");
@@ -201,6 +197,7 @@ const BrowseRow kBrowse[] = {
     {GCMD_CODCNVVTOF, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
     {GCMD_CODCOPYL, false, "ZIMPORT.FILESPEC", nullptr, "File Import", "ZDSNPATH", true},
     {GCMD_CODREPLACE, false, "Replace.Filespec", nullptr, "File Replace", "ZDSNPATH", true},
+    {GCMD_CODCREATE, false, "Create.Filespec", nullptr, "File Replace", "ZDSNPATH", true},
     {GCMD_CODREGEXT, false, "RegExtEdit.Execute", nullptr, "File Select", "=C:\\", false},
 };
 
@@ -273,7 +270,7 @@ void MenuStyle(SessionContext* s, const char* operand) {
     PrimeOptShow(s);
 }
 
-// FILELIST NEWSTANDARD, RESIZE and SHOW.
+// FILELIST NEWSTANDARD, RESIZE and SHOW; another operand, or none, is named.
 void FileListCmd(SessionContext* s, const char* operand) {
     const std::string p1 = StrFirstWordUpper(operand);
     if (p1 == "NEWSTANDARD") {
@@ -289,6 +286,7 @@ void FileListCmd(SessionContext* s, const char* operand) {
         return;
     }
     if (p1 == "SHOW") return FListDirsShowTe(s);
+    MsgShowTeF(s, "", "FILELIST, invalid parameter:\n\n%s\n\nP1 = [ NEWSTANDARD | RESIZE | SHOW ]", operand);
 }
 
 // The File List panel's combo buttons: their refusals, then their drop-downs.
@@ -334,40 +332,32 @@ void FListPathBrowse(SessionContext* s) {
     FListPanelInput(s);
 }
 
-}  // namespace
+// TOGGLESCROLL, the scroll button: the new amount on the status line of the edit (the File List's
+// on the message row) and on the button.
+void ScrollAmountShownTe(SessionContext* s, uint32_t kind) {
+    if (kind == TASK_EDIT) CallStatusLineUpdate(s);
+    else if (FListTe* ft = FListTeCurrent()) FListStatusLine(s, ft->fl);
+    ScrollBtnLabelUpdate(s);
+}
+// A File List's amounts in their own turn (DATA before PAGE), written to its option group;
+// elsewhere DLM136.
+const char* const kFListScrollTurnTe[] = {"CSR", "HALF", "DATA", "PAGE", "MAX", nullptr};
+const ScrollTurnForm kScrollTurnTe = {MsgShowTe, {"DLM136", "Button not operative in this context."},
+                                      kFListScrollTurnTe, 1, 0, ScrollAmountShownTe};
 
 void ScrollAmountToggle(SessionContext* s) {
     const char* kind = PanelTopKind();
     const bool edit = !strcmp(kind, "task") && TopEdit(s);
-    if (!edit && strcmp(kind, "filelist") != 0) return MsgShowTe(s, "DLM136", "Button not operative in this context.");
-    // An edit's amounts in the shared turn, a File List's in its own (DATA before PAGE); any other
-    // value becomes PAGE.
-    static const char* const kFList[] = {"CSR", "HALF", "DATA", "PAGE", "MAX"};
-    const char* var = edit ? "ZEDIT.SCROLL.V.MODE" : "ZFLIST.OPTION.VSCROLL";
-    const char* now = VarGet(s, var);
-    const char* next = edit ? ScrollModeNext(now) : "PAGE";
-    for (int i = 0; !edit && i < 5; i++)
-        if (!strcmp(now, kFList[i])) next = kFList[(i + 1) % 5];
-    VarPut(s, var, next);
-    if (edit) {
-        OptEditorWrite(s);
-        CallStatusLineUpdate(s);
-    } else {
-        OptFlistWrite(s);
-        // The status line of the File List, on the message row.
-        if (FListTe* ft = FListTeCurrent()) FListStatusLine(s, ft->fl);
-    }
-    ScrollBtnLabelUpdate(s);
+    ScrollAmountTurn(s, edit ? TASK_EDIT : !strcmp(kind, "filelist") ? TASK_FLIST : 0, kScrollTurnTe);
 }
 
+// A 16-character key suggested into Encrypt.Key (shown to the user once) and DIALOG ENCRYPT run again.
 void EncSuggestCmd(SessionContext* s) {
     // The key field shows stars: the suggestion is shown to the user once.
     EncryptKeySuggestInto(s, "Encrypt.Key");
     TaskFreeTopTe(s);
     DialogLaunch(s, "ENCRYPT");
 }
-
-namespace {
 
 // The forms of the general commands this edition words or carries out in its own way.
 void EnterTe(SessionContext* s) {
@@ -402,7 +392,7 @@ void KeyTe(SessionContext* s, const char* operand) {
 void KeysTe(SessionContext* s) {
     if (!strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar"))
         return MsgShowTe(s, "", "KEYS command is not operational when menu style = 'MenuBar'.\n\nUse menu OPTIONS, item KEYS to access all key mappings.");
-    CallPcmdExecute(s, "MENU keys");
+    MenuShowTe(s, "keys");
 }
 void MenuCmdTe(SessionContext* s, const char* operand) {
     if (StrFirstWordUpper(operand) == "END") {
@@ -425,6 +415,7 @@ void RetrieveTe(SessionContext* s, const char* operand) {
 
 }  // namespace
 
+// This edition's words and steps of the shared general commands.
 const GeneralCmdForms kGeneralCmdFormsTe = {
     .message = MsgShowTe,
     .backupMissing = {"GPCMD45", "BACKUP command requires 1 parameter:\n\nP1 = ALWAYS | NEVER | FILEPROF"},
@@ -500,7 +491,6 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
         OptSaveDeletedTypesWrite(s);
         return PanelBack(s);
     case GCMD_ENCSUGGEST: return EncSuggestCmd(s);
-    case GCMD_CODCREATE: return CreateBrowseCmd(s);
     case GCMD_CODDYNLISTNEW: return DynListPathBrowseCmd(s);
     case GCMD_CODENCFILE: return EncryptBrowseCmd(s);
     case GCMD_CODDECFILE: return DecryptBrowseCmd(s);
@@ -536,10 +526,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     default: {
         // A word both editions have: the shared general command of that word, in this edition's forms.
         if (const uint32_t shared = PcmdCodeOf(GeneralCmdTable, word)) return GeneralCmdRun(s, word, op, shared, kGeneralCmdFormsTe);
-        char verb[64];
-        snprintf(verb, sizeof verb, "%s", word && *word ? word : "This command");
-        PcmdNotAvailable(s, verb);
-        return;
+        return PcmdNotAvailable(s, word && *word ? word : "This command");
     }
     }
 }

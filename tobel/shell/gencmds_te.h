@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 
-struct GeneralCmdForms;
 struct SessionContext;
 struct PcmdTableEntry;
 
@@ -159,10 +158,3 @@ extern const PcmdTableEntry GeneralCmdTableTe[];
 // removed, as typed). A word KalverEdition's general table has too runs the shared command of that
 // word (GeneralCmdRun) in this edition's forms; a code outside the table does nothing.
 void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operand, uint32_t code);
-// This edition's words and steps of the shared general commands.
-extern const GeneralCmdForms kGeneralCmdFormsTe;
-// A 16-character key suggested into Encrypt.Key (shown to the user once) and DIALOG ENCRYPT run again.
-void EncSuggestCmd(SessionContext* s);
-// TOGGLESCROLL, the scroll button: the next scroll amount of the edit or File List on top, written
-// to its option group; elsewhere DLM136.
-void ScrollAmountToggle(SessionContext* s);

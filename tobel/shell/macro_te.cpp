@@ -1,9 +1,6 @@
 // Macros in TobelEdition: one run at a time, what follows its end, and the service calls.
 #include "tobel/shell/macro_te.h"
 
-#include <windows.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -67,32 +64,21 @@ void UserDialogShow(SessionContext* s, const char* name) {
     DialogRunTe(s, name);
 }
 
-// QUEUEMACRO, and this edition's SLEEP: 1 when the selector is one of them.
+// QUEUEMACRO: 1 when the selector is it.
 int OwnSelector(SessionContext* s, const char* selector, const char* p2, const char*, std::string*) {
-    const std::string sel = selector;
-    if (sel == "QUEUEMACRO") {
-        if (Empty(p2)) {
-            MsgShowTe(s, "XMAC-VYNSERV20", "QUEUEMACRO requires one parameter.");
-            return 1;
-        }
-        const char* name = p2;
-        while (*name == ' ') name++;
-        if (strcspn(name, " ") >= 32) MsgShowTe(s, "XMAC-VYNSERV15", "Macro name length may not exceed 31 characters.");
-        else StrCopyField(Te()->queuedMacro, p2);
-        return 1;
-    }
-    if (sel != "SLEEP") return 0;
+    if (strcmp(selector, "QUEUEMACRO") != 0) return 0;
     if (Empty(p2)) {
-        MsgShowTe(s, "XMAC-VYNSERV30", "SLEEP requires one parameter.");
+        MsgShowTe(s, "XMAC-VYNSERV20", "QUEUEMACRO requires one parameter.");
         return 1;
     }
-    const long ms = strtol(p2, nullptr, 10);
-    if (ms >= 5000) MsgShowTe(s, "XMAC-VYNSERV25", "SLEEP duration must be less than 5 seconds.");
-    else Sleep(static_cast<DWORD>(ms <= 500 ? 500 : ms));
+    const char* name = p2;
+    while (*name == ' ') name++;
+    if (strcspn(name, " ") >= 32) MsgShowTe(s, "XMAC-VYNSERV15", "Macro name length may not exceed 31 characters.");
+    else StrCopyField(Te()->queuedMacro, p2);
     return 1;
 }
 
-// The rest work as in the shared service; only their refusals are this edition's.
+// The rest work as in the shared service; only their refusals and SLEEP's bounds are this edition's.
 const VynServiceForm kServiceTe = {
     .message = MsgShowTe,
     .tooLong = {"XMAC-VYNSERV60", "'%.31s', selector too long"},
@@ -107,6 +93,12 @@ const VynServiceForm kServiceTe = {
     .commandAllowed = CommandPanel,
     .dialogShow = UserDialogShow,
     .macroSelector = 0,
+    // A wait of less than half a second lasts half a second.
+    .sleepMissing = {"XMAC-VYNSERV30", "SLEEP requires one parameter."},
+    .sleepTooShort = {"", nullptr},
+    .sleepTooLong = {"XMAC-VYNSERV25", "SLEEP duration must be less than 5 seconds."},
+    .sleepLeast = 500,
+    .sleepMost = 4999,
 };
 
 }  // namespace

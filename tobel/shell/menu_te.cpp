@@ -14,6 +14,7 @@
 #include "core/memory.h"
 #include "core/optgroups.h"
 #include "core/options.h"
+#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "shell/menus.h"
@@ -31,8 +32,9 @@ namespace {
 // ---- Reading a menu file ----
 
 // One field of a record at *at: a text in double quotes (which may hold commas), or the text up
-// to the next comma. *at is left on what follows the field. False when it is longer than max.
-bool FieldRead(const char*& at, char* out, size_t max) {
+// to the next of the stop characters (a comma). *at is left on what follows the field. False when
+// it is longer than max (out then holds its first max characters).
+bool FieldRead(const char*& at, char* out, size_t max, const char* stops = ",") {
     size_t n = 0;
     bool fits = true;
     auto put = [&](char c) {
@@ -43,7 +45,7 @@ bool FieldRead(const char*& at, char* out, size_t max) {
         for (at++; *at && *at != '"'; at++) put(*at);
         if (*at == '"') at++;
     } else {
-        for (; *at && *at != ','; at++) put(*at);
+        for (; *at && !strchr(stops, *at); at++) put(*at);
     }
     out[n] = '\0';
     return fits;
@@ -61,76 +63,61 @@ bool CommaTake(const char*& at) {
 // quoted text, or the text up to the first blank or comma; at most 256 characters.
 void TitleRead(SessionContext* s, const char* at, char* title, size_t size) {
     char value[512];
-    size_t n = 0;
     if (*at == '&') {
-        for (at++; *at && *at != ' ' && *at != ',' && n < sizeof value - 1; at++) value[n++] = *at;
-        value[n] = '\0';
+        FieldRead(++at, value, sizeof value - 1, " ,");
         const char* v = value[0] ? VarGet(s, value) : "";
         StrCopyField(title, size, v[0] ? v : "?");  // a longer value is cut to the title's size
         return;
     }
-    if (*at == '"') {
-        for (at++; *at && *at != '"' && n < sizeof value - 1; at++) value[n++] = *at;
-    } else {
-        for (; *at && *at != ' ' && *at != ',' && n < sizeof value - 1; at++) value[n++] = *at;
-    }
-    value[n] = '\0';
+    FieldRead(at, value, sizeof value - 1, " ,");
     StrCopyField(title, size, value);
 }
 
 enum { REC_READ, REC_FAULT };
+
+// What can be wrong with an item record, said after the menu's name and the record's number.
+const MsgForm kTooLong = {"MENU15", "option or verb longer than 31 characters."};
+const MsgForm kNoOption = {"MENU10", "option required."};
+const MsgForm kNoAnnotation = {"MENU30", "annotation required."};
+const MsgForm kAnnotationLong = {"MENU35", "annotation too long or missing comma."};
+const MsgForm kNoCommand = {"MENU45", "primary command required."};
+const MsgForm kCommandLong = {"MENU40", "primary command too long or missing comma."};
+
+// The fault's message; REC_FAULT.
+int RecordFault(SessionContext* s, const MsgForm& fault, const char* name, int number) {
+    MsgShowTeF(s, fault.id, "Menu %s, record %d, %s", name, number, fault.text);
+    return REC_FAULT;
+}
 
 // Parses item record number `number` into item; letter tells whether every option read before it
 // had at most one character, and becomes false once one is longer.
 int RecordParse(SessionContext* s, const char* name, const char* rec, int number, bool& letter, MenuItemTe* item) {
     const char* at = rec;
     *item = MenuItemTe{};
-    if (!FieldRead(at, item->option, sizeof item->option - 1)) {
-        MsgShowTeF(s, "MENU15", "Menu %s, record %d, option or verb longer than 31 characters.", name, number);
-        return REC_FAULT;
-    }
-    if (!item->option[0]) {
-        MsgShowTeF(s, "MENU10", "Menu %s, record %d, option required.", name, number);
-        return REC_FAULT;
-    }
+    if (!FieldRead(at, item->option, sizeof item->option - 1)) return RecordFault(s, kTooLong, name, number);
+    if (!item->option[0]) return RecordFault(s, kNoOption, name, number);
     bool comma = CommaTake(at);
     if (strlen(item->option) > 1) letter = false;
     if (letter) {
         StrUpper(item->option);
         if (comma) {
-            if (!FieldRead(at, item->verb, sizeof item->verb - 1)) {
-                MsgShowTeF(s, "MENU15", "Menu %s, record %d, option or verb longer than 31 characters.", name, number);
-                return REC_FAULT;
-            }
+            if (!FieldRead(at, item->verb, sizeof item->verb - 1)) return RecordFault(s, kTooLong, name, number);
             comma = CommaTake(at);
         }
     }
     char annotation[sizeof item->annotation];
     const bool fits = comma && FieldRead(at, annotation, sizeof annotation - 1);
-    if (!comma || (fits && !annotation[0])) {
-        MsgShowTeF(s, "MENU30", "Menu %s, record %d, annotation required.", name, number);
-        return REC_FAULT;
-    }
-    if (!fits || !CommaTake(at)) {
-        MsgShowTeF(s, "MENU35", "Menu %s, record %d, annotation too long or missing comma.", name, number);
-        return REC_FAULT;
-    }
+    if (!comma || (fits && !annotation[0])) return RecordFault(s, kNoAnnotation, name, number);
+    if (!fits || !CommaTake(at)) return RecordFault(s, kAnnotationLong, name, number);
     StrCopyField(item->annotation, strcmp(annotation, "NULL") ? annotation : "");
     char command[512];
     if (*at == '"') {
         FieldRead(at, command, sizeof command - 1);
     } else {
-        StrCopyField(command, at);
-        for (size_t n = strlen(command); n > 0 && command[n - 1] == ' ';) command[--n] = '\0';
+        StrCopyField(command, StrBlanksCut(at).c_str());
     }
-    if (!command[0]) {
-        MsgShowTeF(s, "MENU45", "Menu %s, record %d, primary command required.", name, number);
-        return REC_FAULT;
-    }
-    if (strlen(command) >= sizeof item->command) {
-        MsgShowTeF(s, "MENU40", "Menu %s, record %d, primary command too long or missing comma.", name, number);
-        return REC_FAULT;
-    }
+    if (!command[0]) return RecordFault(s, kNoCommand, name, number);
+    if (strlen(command) >= sizeof item->command) return RecordFault(s, kCommandLong, name, number);
     StrCopyField(item->command, command);
     return REC_READ;
 }
@@ -206,6 +193,13 @@ int MenuLayout(TextPanel* p, const MenuTe* m, bool letter) {
     return shown;
 }
 
+// 1 when every option has at most one character (a letter menu).
+int MenuIsLetterMenu(const MenuTe* m) {
+    for (int i = 0; i < m->count; i++)
+        if (strlen(m->items[i].option) > 1) return 0;
+    return 1;
+}
+
 // The window title of a menu: its own, the primary option panel's, or the product banner.
 void MenuTitleShow(SessionContext* s, const MenuTe* m) {
     char title[300];
@@ -232,18 +226,12 @@ int MenuRefused(SessionContext* s, const char* name) {
 
 // ---- Menu files ----
 
-int MenuIsLetterMenu(const MenuTe* m) {
-    for (int i = 0; i < m->count; i++)
-        if (strlen(m->items[i].option) > 1) return 0;
-    return 1;
-}
-
 int MenuReadTe(SessionContext* s, MenuTe* m) {
     m->count = 0;
     m->title[0] = '\0';
     char file[300];
     OptFileName("VynMenu", m->name, file, sizeof file);
-    for (char* c = file; *c; c++) *c = static_cast<char>(tolower(static_cast<unsigned char>(*c)));
+    StrLower(file);
     OptReader r;
     OptReaderStart(s, FileOpenByPath(s, "ZPATH.MENUS", file, "rb"), file, &r, "MENU55");
     if (!r.f) {
@@ -297,9 +285,7 @@ int MenuShowTe(SessionContext* s, const char* name) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;
     char upper[256];
-    StrCopyField(upper, name ? name : "");
-    for (size_t n = strlen(upper); n > 0 && upper[n - 1] == ' ';) upper[--n] = '\0';
-    StrUpper(upper);
+    StrCopyField(upper, StrUpperCopy(StrBlanksCut(name ? name : "").c_str()).c_str());
     MenuTeFree();
     if (!upper[0]) {
         MsgShowTe(s, "", "MENU requires one parameter:\n\nP1 = menu-name");
@@ -352,16 +338,9 @@ void MenuEnter(SessionContext* s) {
         CallPcmdExecute(s, line);
         return;
     }
-    char upper[sizeof command];
-    StrCopyField(upper, command);
-    StrUpper(upper);
     if (MenuTe* m = Te()->menu) {
-        for (int i = 0; i < m->count; i++) {
-            char option[sizeof m->items[i].option];
-            StrCopyField(option, m->items[i].option);
-            if (strcmp(StrUpper(option), upper) != 0) continue;
-            return MenuCommandRun(s, m->items[i].command);
-        }
+        for (int i = 0; i < m->count; i++)
+            if (!_stricmp(m->items[i].option, command)) return MenuCommandRun(s, m->items[i].command);
     }
     if (command[1] == '.') {
         char jump[sizeof command + 1];
@@ -387,13 +366,6 @@ MenuBarItem* FindIn(MenuBarMenu* menu, uint32_t id, std::vector<const MenuBarMen
             if (MenuBarItem* found = FindIn(sub, id, seen)) return found;
     }
     return nullptr;
-}
-
-// The text without its leading and trailing blanks.
-void Trimmed(const char* text, char* out, size_t size) {
-    while (*text == ' ') text++;
-    StrCopyField(out, size, text);
-    for (size_t n = strlen(out); n > 0 && out[n - 1] == ' ';) out[--n] = '\0';
 }
 
 }  // namespace
@@ -453,7 +425,7 @@ void MenuPopupShow(SessionContext* s, MenuBarMenu* menu, int row, int col) {
 
 void MenuItemRun(SessionContext* s, const char* itemText, const char* idText, int row, int col) {
     char text[96];
-    Trimmed(itemText ? itemText : "", text, sizeof text);
+    StrCopyField(text, StrBlanksCut(itemText ? itemText : "").c_str());
     MenuBarItem* item = MenuItemFindById(s, idText);
     if (!item) {
         MsgShowTeF(s, "", "Menu item not found:  %s", text);

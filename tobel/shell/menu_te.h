@@ -30,8 +30,6 @@ struct MenuTe {
 // 0 when the menu can be shown (a file of more than MENU_ITEMS_MAX records is shown with its first
 // ones, after a message); -1 after the message of a fault.
 int MenuReadTe(SessionContext* s, MenuTe* m);
-// 1 when every option has at most one character (a letter menu).
-int MenuIsLetterMenu(const MenuTe* m);
 // MENU <name>: reads the menu and shows it as the current panel; on a fault the panel shown before
 // comes back. 0, or -1 after the fault's message.
 int MenuShowTe(SessionContext* s, const char* name);

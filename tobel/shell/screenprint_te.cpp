@@ -4,9 +4,9 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "core/calls.h"
+#include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -24,29 +24,22 @@ struct RowLine {
     void Put(int pos, char c) {
         if (pos >= 1 && pos <= cols) text[pos - 1] = c;
     }
-    // n characters of the object's content from its text offset (blanks past its end).
-    void Content(int pos, const PanelObj* o, int n) {
+    // n characters of the object's content from its text offset (blanks past its end); false when
+    // they are all blanks.
+    bool Content(int pos, const PanelObj* o, int n) {
         const char* content = o->text ? o->text : "";
         const int length = static_cast<int>(strlen(content));
+        bool shown = false;
         for (int i = 0; i < n; i++) {
             const int at = o->textOffset + i;
             char c = at >= 0 && at < length ? content[at] : ' ';
+            shown = shown || c != ' ';
             if (o->masked && c != ' ') c = '*';  // a password is never printed
             Put(pos + i, c);
         }
+        return shown;
     }
 };
-
-// Whether the n characters of the content the object shows are all blanks.
-bool ShownBlank(const PanelObj* o, int n) {
-    const char* content = o->text ? o->text : "";
-    const int length = static_cast<int>(strlen(content));
-    for (int i = 0; i < n; i++) {
-        const int at = o->textOffset + i;
-        if (at >= 0 && at < length && content[at] != ' ') return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -88,10 +81,9 @@ void PanelRowTextGet(TextPanel* p, char* out, int r) {
             break;
         }
         case POBJ_INPUT:
-            if (ShownBlank(o, w))
+            // An empty field is a line of underscores.
+            if (!line.Content(c, o, w))
                 for (int i = 0; i < w; i++) line.Put(c + i, '_');
-            else
-                line.Content(c, o, w);
             break;
         default: line.Content(c, o, w); break;
         }
@@ -105,12 +97,9 @@ void PanelScreenPrint(TextPanel* p) {
     if (!p) return;
     SessionContext* s = p->s;
     char path[VYN_PATH_MAX * 2];
-    if (TempFilePath(s, "VynPrintScreen.txt", path, sizeof path) != 0) path[0] = 0;
-    FILE* f = fopen(path, "w");
-    if (!f) {
-        MsgShowTeF(s, "DLM145", "Unable to open '%s' temporary work file for screen print.", path);
-        return;
-    }
+    static const MsgForm kUnable = {"DLM145", "Unable to open '%s' temporary work file for screen print."};
+    FILE* f = WorkFileCreate(s, "VynPrintScreen.txt", path, sizeof path, MsgShowTe, kUnable);
+    if (!f) return;
     const char* title = s->titleText;
     while (*title == ' ') title++;
     fprintf(f, "Title = %s\n", title);

@@ -124,7 +124,6 @@ void TeScrollAmountShow(SessionContext* s, const char* caption) {
 }
 
 // A File List's "windows" are its panel.
-static int TeFListPaneOpen(SessionContext* s, FList* fl) { return FListTeAttach(s, fl); }
 static void TeFListPaneClose(FList* fl) { FListTeDetach(Te()->s, fl); }
 static void TeFListRepaint(FList* fl) { FListTeRepaint(Te()->s, fl); }
 
@@ -155,7 +154,7 @@ void UiInstallTobel() {
     g_ui.mainWindowMove = TeMainWindowMove;
     g_ui.dialogRun = DialogRunShownTe;
     g_ui.dialogShown = DialogShownTe;
-    g_ui.flistPaneOpen = TeFListPaneOpen;
+    g_ui.flistPaneOpen = FListTeAttach;
     g_ui.flistPaneClose = TeFListPaneClose;
     g_ui.flistRepaint = TeFListRepaint;
     g_ui.editFontSet = DisplayFontRenew;

@@ -2,7 +2,6 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -93,10 +92,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
         // The start-up macro, its path quoted so that one with blanks runs whole.
         StartupMacroRun(s);
 
-        // Histories.
-        PcmdHistoryLoad(s, "VynPcmdHistory.txt");
-        FileHistoryLoad(s);
-        for (int store : {HISTORY_PATHS, HISTORY_TYPES, HISTORY_FAVORITES}) HistoryLoad(s, store);
+        HistoriesLoad(s);
     }
 
     s->shortMessages = 1;
