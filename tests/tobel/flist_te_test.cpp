@@ -34,6 +34,7 @@
 #include "tobel/core/keys_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/shell/ui_te.h"
 #include "tobel/shell/wndproc_te.h"
 #include "flist_fixture.h"
@@ -857,6 +858,9 @@ TEST_F(FListTeTest, StartRefusalsAndFallbacksAsTheUserSeesThem) {
         return text;
     };
     ChromePanel();
+    // The drive list is shown by the edition's dialog runner, as in the program.
+    const UiHooks savedUi = g_ui;
+    g_ui.dialogRun = DialogRunShownTe;
     for (const Case& c : cases) {
         while (FListTeCurrent()) FListDestroyTe(s, FListTeCurrent());
         PanelStackClear();
@@ -875,6 +879,7 @@ TEST_F(FListTeTest, StartRefusalsAndFallbacksAsTheUserSeesThem) {
             EXPECT_STREQ(VarGet(s, "ZFLIST.DIRMASK"), "*") << c.path;
         }
     }
+    g_ui = savedUi;
 }
 
 }  // namespace
