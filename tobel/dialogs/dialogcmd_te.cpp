@@ -10,7 +10,6 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
-#include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -20,7 +19,6 @@
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
-#include "dialogs/aliasdlg.h"
 #include "filelist/fileserv.h"
 #include "shell/rpcmd.h"
 #include "tobel/core/chrome_te.h"
@@ -85,7 +83,7 @@ struct DialogRow {
     // OPEN_STEP, OPEN_SHOW: the definition; OPEN_COMMAND: the command. OPEN_STEP without one: the
     // shared table's definition and commit, or its opener.
     const char* definition;
-    // OPEN_SHARED: the opener (null: the shared table's); OPEN_STEP: variables set first.
+    // OPEN_SHARED: the opener (null: the shared table's); OPEN_SHOW: variables set first.
     void (*opener)(SessionContext* s);
     DialogCommitFn commit;       // OPEN_STEP: the shared commit; COMMIT_CALL: the commit
     CommitKind enter;
@@ -144,170 +142,160 @@ void MenuBtnListVars(SessionContext* s) {
 // The open step of DIALOG PROPERTY: the information dialog of ZFILEPROPSPEC.
 void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPEC")); }
 
-// BOTH... rows are dialogs of both editions: DIALOG opens them by the shared table's row of the name
+// Both... rows are dialogs of both editions: DIALOG opens them by the shared table's row of the name
 // (its opener, or the definition and commit it runs).
-#define BOTH(n) {n, OPEN_SHARED, nullptr, nullptr, nullptr, COMMIT_ANSWER, nullptr}
-#define BOTH_STEP(n) {n, OPEN_STEP, nullptr, nullptr, nullptr, COMMIT_ANSWER, nullptr}
-#define BOTH_OWN(n, c) {n, OPEN_SHARED, nullptr, nullptr, c, COMMIT_CALL, nullptr}
-#define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER, nullptr}
-#define BELOW(n) {n, OPEN_SHARED, nullptr, nullptr, nullptr, COMMIT_BELOW, nullptr}
-#define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER, nullptr}
-#define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k, nullptr}
-#define OWN(n, open, c) {n, OPEN_SHARED, nullptr, open, c, COMMIT_CALL, nullptr}
-#define SHOW_OWN(n, d, vars, c) {n, OPEN_SHOW, d, vars, c, COMMIT_CALL, nullptr}
-#define OPEN_ONLY(n, open) {n, OPEN_SHARED, nullptr, open, nullptr, COMMIT_NONE, nullptr}
+using OpenFn = void (*)(SessionContext* s);
+constexpr DialogRow Both(const char* n) { return {n, OPEN_SHARED, nullptr, nullptr, nullptr, COMMIT_ANSWER, nullptr}; }
+constexpr DialogRow BothStep(const char* n) { return {n, OPEN_STEP, nullptr, nullptr, nullptr, COMMIT_ANSWER, nullptr}; }
+constexpr DialogRow BothOwn(const char* n, DialogCommitFn c) { return {n, OPEN_SHARED, nullptr, nullptr, c, COMMIT_CALL, nullptr}; }
+constexpr DialogRow Shared(const char* n, OpenFn f) { return {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER, nullptr}; }
+constexpr DialogRow Below(const char* n) { return {n, OPEN_SHARED, nullptr, nullptr, nullptr, COMMIT_BELOW, nullptr}; }
+constexpr DialogRow Step(const char* n, const char* d, DialogCommitFn c) { return {n, OPEN_STEP, d, nullptr, c, COMMIT_ANSWER, nullptr}; }
+constexpr DialogRow Show(const char* n, const char* d, CommitKind k) { return {n, OPEN_SHOW, d, nullptr, nullptr, k, nullptr}; }
+constexpr DialogRow Own(const char* n, OpenFn open, DialogCommitFn c) { return {n, OPEN_SHARED, nullptr, open, c, COMMIT_CALL, nullptr}; }
+constexpr DialogRow ShowOwn(const char* n, const char* d, DialogCommitFn c) { return {n, OPEN_SHOW, d, nullptr, c, COMMIT_CALL, nullptr}; }
+constexpr DialogRow OpenOnly(const char* n, OpenFn open) { return {n, OPEN_SHARED, nullptr, open, nullptr, COMMIT_NONE, nullptr}; }
 
 void TocFindCommit(SessionContext* s) { HelpTocFind(s); }
 
 const DialogRow kDialogs[] = {
-    BOTH("ABOUT"),
-    BOTH_STEP("AEDITCMD"),
-    BOTH_STEP("AEDITPRF"),
-    BOTH_OWN("ALIASCMD", DlgAliasCmdCommit),
-    BOTH_OWN("ALIASPRF", DlgAliasPrfCommit),
+    Both("ABOUT"),
+    BothStep("AEDITCMD"),
+    BothStep("AEDITPRF"),
+    BothOwn("ALIASCMD", DlgAliasCmdCommit),
+    BothOwn("ALIASPRF", DlgAliasPrfCommit),
     // The ANN line command's dialog: its commit annotates the block's lines.
-    BOTH("ANNOTATE"),
-    OWN("ATTRIBUTES", DlgAttributesOpenTe, DlgAttributesCommitTe),
-    OWN("BACKSPACE", DlgBackspaceOpen, DlgBackspaceCommit),
-    BOTH_OWN("BACKUP", DlgBackupCommit),
-    STEP("BACKUPNEW", "BackupNew", nullptr, DlgBackupNewCommit),
-    BELOW("CHANGE"),
-    BOTH("CLRFIELD"),
-    SHOW_OWN("CLRFIELDNEWNAME", "ClrFieldNewName", nullptr, DlgClrFieldNewNameCommit),
-    OWN("CLRLIST", DlgClrListOpen, DlgClrListCommit),
-    {"CLRPALETTE", OPEN_SHARED, nullptr, DlgClrPaletteOpen, nullptr, COMMIT_NONE, nullptr},
-    BOTH("CLRWORD"),
-    SHOW_OWN("CLRWORDNEW", "ClrWordNew", nullptr, DlgClrWordNewCommit),
-    SHOW_OWN("CLRWORDNEWNAME", "ClrWordNewName", nullptr, DlgClrWordNewNameCommit),
-    OWN("CLRWORDS", DlgClrWordsOpen, DlgClrWordsCommit),
-    OWN("COLORLIST", DlgColorListOpen, DlgColorListCommit),
-    OWN("COLORS", DlgColorsOpen, DlgColorsCommit),
-    BOTH("COMPARE"),
-    BOTH("COMPDIR"),
-    OWN("CONVERT1", DlgConvert1Open, DlgConvert1Commit),
-    SHOW_OWN("CONVERT2", "convert2", nullptr, DlgConvert2Commit),
-    SHOW_OWN("CONVERT3", "convert3", nullptr, DlgConvert3Commit),
-    SHOW_OWN("CONVERT4", "convert4", nullptr, DlgConvert4Commit),
-    OWN("CONVERT5", DlgConvert5Open, DlgConvert5Commit),
-    SHARED("COPY", FListCopyOpenTe),
-    OWN("COPYL", DlgCopyLOpen, DlgCopyLCommit),
-    SHARED("COPYMANY", FListCopyManyOpen),
-    STEP("COPYOBJ", "copyobj", nullptr, DlgCopyObjCommit),
-    OWN("CREATE", DlgCreateOpen, DlgCreateCommit),
-    OWN("DECRYPT", DlgDecryptOpenTe, DlgDecryptCommitTe),
-    BOTH("DISPLAYCODES"),
-    OWN("DISPLAYOPT", DlgDisplayOptOpen, DlgDisplayOptCommit),
-    SHOW("DLGTEST", "dlgtest", COMMIT_DLGTEST),
-    BOTH_OWN("DRIVELIST", DlgDriveListCommitTe),
-    BOTH_OWN("DRIVETOURL", DlgDriveToURLCommitTe),
-    BOTH_STEP("DRIVETOURL2"),
-    SHARED("DYNLISTNEW", DlgDynListNewOpenTe),
-    OWN("DYNLISTOPEN", DlgDynListOpenOpenTe, DlgDynListOpenCommitTe),
-    OWN("ENCRYPT", DlgEncryptOpenTe, DlgEncryptCommitTe),
-    OWN("ENTERKEY", DlgEnterKeyOpen, DlgEnterKeyCommit),
-    OWN("FAVORITES", DlgFavoritesOpenTe, DlgFavoritesCommitTe),
-    SHOW_OWN("FILEOPEN", "FileOpen", nullptr, DlgFileOpenCommit),
-    OWN("FILTERS", DlgFiltersOpenTe, DlgFiltersCommitTe),
-    BELOW("FIND"),
-    OWN("FLISTHISTORYEXT", DlgFlistHistoryExtOpen, DlgFlistHistoryExtCommit),
-    OWN("FLISTHISTORYPATH", DlgFlistHistoryPathOpen, DlgFlistHistoryPathCommit),
-    SHOW_OWN("FLISTLCMDEDIT", "FLISTLCMDEDIT", nullptr, DlgFlistLcmdEditCommit),
-    OWN("FLISTLCMDLIST", DlgFlistLcmdListOpen, DlgFlistLcmdListCommit),
-    OWN("FLISTOPTIONS", DlgFlistOptionsOpenTe, DlgFlistOptionsCommitTe),
-    OWN("FONT", DlgFontOpen, DlgFontCommit),
-    OWN("FONTLIST", DlgFontListOpen, DlgFontListCommit),
-    SHOW_OWN("FPNEW", "fpnew", nullptr, DlgFPNewCommitTe),
+    Both("ANNOTATE"),
+    Own("ATTRIBUTES", DlgAttributesOpenTe, DlgAttributesCommitTe),
+    Own("BACKSPACE", DlgBackspaceOpen, DlgBackspaceCommit),
+    BothOwn("BACKUP", DlgBackupCommit),
+    Step("BACKUPNEW", "BackupNew", DlgBackupNewCommit),
+    Below("CHANGE"),
+    Both("CLRFIELD"),
+    ShowOwn("CLRFIELDNEWNAME", "ClrFieldNewName", DlgClrFieldNewNameCommit),
+    Own("CLRLIST", DlgClrListOpen, DlgClrListCommit),
+    OpenOnly("CLRPALETTE", DlgClrPaletteOpen),
+    Both("CLRWORD"),
+    ShowOwn("CLRWORDNEW", "ClrWordNew", DlgClrWordNewCommit),
+    ShowOwn("CLRWORDNEWNAME", "ClrWordNewName", DlgClrWordNewNameCommit),
+    Own("CLRWORDS", DlgClrWordsOpen, DlgClrWordsCommit),
+    Own("COLORLIST", DlgColorListOpen, DlgColorListCommit),
+    Own("COLORS", DlgColorsOpen, DlgColorsCommit),
+    Both("COMPARE"),
+    Both("COMPDIR"),
+    Own("CONVERT1", DlgConvert1Open, DlgConvert1Commit),
+    ShowOwn("CONVERT2", "convert2", DlgConvert2Commit),
+    ShowOwn("CONVERT3", "convert3", DlgConvert3Commit),
+    ShowOwn("CONVERT4", "convert4", DlgConvert4Commit),
+    Own("CONVERT5", DlgConvert5Open, DlgConvert5Commit),
+    Shared("COPY", FListCopyOpenTe),
+    Own("COPYL", DlgCopyLOpen, DlgCopyLCommit),
+    Shared("COPYMANY", FListCopyManyOpen),
+    Step("COPYOBJ", "copyobj", DlgCopyObjCommit),
+    Own("CREATE", DlgCreateOpen, DlgCreateCommit),
+    Own("DECRYPT", DlgDecryptOpenTe, DlgDecryptCommitTe),
+    Both("DISPLAYCODES"),
+    Own("DISPLAYOPT", DlgDisplayOptOpen, DlgDisplayOptCommit),
+    Show("DLGTEST", "dlgtest", COMMIT_DLGTEST),
+    BothOwn("DRIVELIST", DlgDriveListCommitTe),
+    BothOwn("DRIVETOURL", DlgDriveToURLCommitTe),
+    BothStep("DRIVETOURL2"),
+    Shared("DYNLISTNEW", DlgDynListNewOpenTe),
+    Own("DYNLISTOPEN", DlgDynListOpenOpenTe, DlgDynListOpenCommitTe),
+    Own("ENCRYPT", DlgEncryptOpenTe, DlgEncryptCommitTe),
+    Own("ENTERKEY", DlgEnterKeyOpen, DlgEnterKeyCommit),
+    Own("FAVORITES", DlgFavoritesOpenTe, DlgFavoritesCommitTe),
+    ShowOwn("FILEOPEN", "FileOpen", DlgFileOpenCommit),
+    Own("FILTERS", DlgFiltersOpenTe, DlgFiltersCommitTe),
+    Below("FIND"),
+    Own("FLISTHISTORYEXT", DlgFlistHistoryExtOpen, DlgFlistHistoryExtCommit),
+    Own("FLISTHISTORYPATH", DlgFlistHistoryPathOpen, DlgFlistHistoryPathCommit),
+    ShowOwn("FLISTLCMDEDIT", "FLISTLCMDEDIT", DlgFlistLcmdEditCommit),
+    Own("FLISTLCMDLIST", DlgFlistLcmdListOpen, DlgFlistLcmdListCommit),
+    Own("FLISTOPTIONS", DlgFlistOptionsOpenTe, DlgFlistOptionsCommitTe),
+    Own("FONT", DlgFontOpen, DlgFontCommit),
+    Own("FONTLIST", DlgFontListOpen, DlgFontListCommit),
+    ShowOwn("FPNEW", "fpnew", DlgFPNewCommitTe),
     // The sheets are shown as the property-sheet panel: no ENTER of their own.
-    OPEN_ONLY("FPRECFMF", DlgFPRecfmFOpenTe), OPEN_ONLY("FPRECFMR", DlgFPRecfmROpenTe),
-    OPEN_ONLY("FPRECFMV", DlgFPRecfmVOpenTe),
-    OWN("FPTYPE", DlgFPTypeOpenTe, DlgFPTypeCommitTe),
+    OpenOnly("FPRECFMF", DlgFPRecfmFOpenTe), OpenOnly("FPRECFMR", DlgFPRecfmROpenTe),
+    OpenOnly("FPRECFMV", DlgFPRecfmVOpenTe),
+    Own("FPTYPE", DlgFPTypeOpenTe, DlgFPTypeCommitTe),
     {"FSRESULT", OPEN_SHOW, "fsresult", FsResultVars, nullptr, COMMIT_NONE, nullptr},
-    OWN("GENOPT", DlgGenOptOpen, DlgGenOptCommit),
-    SHOW("HELPEDIT", "HelpEdit", COMMIT_BACK),
-    SHOW("HELPFLIST", "HelpFlist", COMMIT_BACK),
-    BOTH_STEP("HELPIX"),
+    Own("GENOPT", DlgGenOptOpen, DlgGenOptCommit),
+    Show("HELPEDIT", "HelpEdit", COMMIT_BACK),
+    Show("HELPFLIST", "HelpFlist", COMMIT_BACK),
+    BothStep("HELPIX"),
     // Shown by the HELP command's lists, not through DIALOG.
     {"HELPMEMBERLIST", OPEN_NONE, nullptr, nullptr, HelpMemberListSelect, COMMIT_CALL, nullptr},
-    OWN("HELPTOC", HelpTocShowTe, HelpTocSelectTe),
-    OWN("HEXIN", DlgHexInOpen, DlgHexInCommit),
+    Own("HELPTOC", HelpTocShowTe, HelpTocSelectTe),
+    Own("HEXIN", DlgHexInOpen, DlgHexInCommit),
     {"JVCONNECTIONS", OPEN_COMMAND, "JOBVIEW CONNECTIONS", nullptr, nullptr, COMMIT_NONE, nullptr},
-    OWN("KEYSALT", DlgKeysAltOpenTe, DlgKeysAltCommit),
-    OWN("KEYSALTSHIFT", DlgKeysAltShiftOpen, DlgKeysAltShiftCommit),
-    OWN("KEYSCTRL", DlgKeysCtrlOpenTe, DlgKeysCtrlCommit),
-    OWN("KEYSCTRLSHIFT", DlgKeysCtrlShiftOpen, DlgKeysCtrlShiftCommit),
-    OWN("LABELS", DlgLabelsOpenTe, DlgLabelsCommitTe),
-    SHARED("LOCATE", DlgLocateOpen),
+    Own("KEYSALT", DlgKeysAltOpenTe, DlgKeysAltCommit),
+    Own("KEYSALTSHIFT", DlgKeysAltShiftOpen, DlgKeysAltShiftCommit),
+    Own("KEYSCTRL", DlgKeysCtrlOpenTe, DlgKeysCtrlCommit),
+    Own("KEYSCTRLSHIFT", DlgKeysCtrlShiftOpen, DlgKeysCtrlShiftCommit),
+    Own("LABELS", DlgLabelsOpenTe, DlgLabelsCommitTe),
+    Shared("LOCATE", DlgLocateOpen),
     {"MENUBTNLIST", OPEN_SHOW, "MenuBtnList", MenuBtnListVars, nullptr, COMMIT_BACK, nullptr},
-    BOTH_STEP("MERGELINES"),
-    SHARED("MESSAGEEDIT", DlgMessageEditOpenTe),
-    BOTH_OWN("MESSAGES", DlgMessagesCommitTe),
-    SHOW("MODCOLOR", "modcolor", COMMIT_NOTHING), SHOW("MODCOLOR2", "modcolor2", COMMIT_NOTHING),
-    SHOW("MODCOLOR3", "modcolor3", COMMIT_NOTHING), SHOW("MODCONVERT", "modconvert", COMMIT_NOTHING),
-    SHOW("MODDLGTEST", "moddlgtest", COMMIT_NOTHING), SHOW("MODFILES", "modfiles", COMMIT_NOTHING),
-    SHOW("MODFONT", "modfont", COMMIT_NOTHING), SHOW("MODHELP", "modhelp", COMMIT_NOTHING),
-    SHOW("MODHELPCTAGS", "modhelpctags", COMMIT_NOTHING), SHOW("MODHELPQREF", "modhelpqref", COMMIT_NOTHING),
-    SHOW("MODHELPREADME", "modhelpreadme", COMMIT_NOTHING), SHOW("MODKEYS", "modkeys", COMMIT_NOTHING),
-    SHOW("MODOPTIONS", "modoptions", COMMIT_NOTHING), SHOW("MODPFKEYS", "modpfkeys", COMMIT_NOTHING),
-    SHOW("MODUTILITIES", "modutilities", COMMIT_NOTHING), SHOW("MODWINDOW", "modwindow", COMMIT_NOTHING),
-    BOTH("MULTOPEN"),
-    SHOW_OWN("NEWSCHEME", "NewScheme", nullptr, DlgNewSchemeCommit),
-    BOTH_OWN("PATHASSOCIATE", DlgPathAssociateCommitTe),
-    BOTH_STEP("PATHASSOCIATENEW"),
-    OWN("PATHS", DlgPathsOpenTe, DlgPathsCommitTe),
-    OWN("PFKEYSALT", DlgPFKeysAltOpen, DlgPFKeysAltCommit),
-    OWN("PFKEYSBASE", DlgPFKeysBaseOpen, DlgPFKeysBaseCommit),
-    OWN("PFKEYSCTRL", DlgPFKeysCtrlOpen, DlgPFKeysCtrlCommit),
-    OWN("PFKEYSSHIFT", DlgPFKeysShiftOpen, DlgPFKeysShiftCommit),
-    OWN("PFKEYSSHOW", DlgPFKeysShowOpen, DlgPFKeysShowCommit),
+    BothStep("MERGELINES"),
+    Shared("MESSAGEEDIT", DlgMessageEditOpenTe),
+    BothOwn("MESSAGES", DlgMessagesCommitTe),
+    Show("MODCOLOR", "modcolor", COMMIT_NOTHING), Show("MODCOLOR2", "modcolor2", COMMIT_NOTHING),
+    Show("MODCOLOR3", "modcolor3", COMMIT_NOTHING), Show("MODCONVERT", "modconvert", COMMIT_NOTHING),
+    Show("MODDLGTEST", "moddlgtest", COMMIT_NOTHING), Show("MODFILES", "modfiles", COMMIT_NOTHING),
+    Show("MODFONT", "modfont", COMMIT_NOTHING), Show("MODHELP", "modhelp", COMMIT_NOTHING),
+    Show("MODHELPCTAGS", "modhelpctags", COMMIT_NOTHING), Show("MODHELPQREF", "modhelpqref", COMMIT_NOTHING),
+    Show("MODHELPREADME", "modhelpreadme", COMMIT_NOTHING), Show("MODKEYS", "modkeys", COMMIT_NOTHING),
+    Show("MODOPTIONS", "modoptions", COMMIT_NOTHING), Show("MODPFKEYS", "modpfkeys", COMMIT_NOTHING),
+    Show("MODUTILITIES", "modutilities", COMMIT_NOTHING), Show("MODWINDOW", "modwindow", COMMIT_NOTHING),
+    Both("MULTOPEN"),
+    ShowOwn("NEWSCHEME", "NewScheme", DlgNewSchemeCommit),
+    BothOwn("PATHASSOCIATE", DlgPathAssociateCommitTe),
+    BothStep("PATHASSOCIATENEW"),
+    Own("PATHS", DlgPathsOpenTe, DlgPathsCommitTe),
+    Own("PFKEYSALT", DlgPFKeysAltOpen, DlgPFKeysAltCommit),
+    Own("PFKEYSBASE", DlgPFKeysBaseOpen, DlgPFKeysBaseCommit),
+    Own("PFKEYSCTRL", DlgPFKeysCtrlOpen, DlgPFKeysCtrlCommit),
+    Own("PFKEYSSHIFT", DlgPFKeysShiftOpen, DlgPFKeysShiftCommit),
+    Own("PFKEYSSHOW", DlgPFKeysShowOpen, DlgPFKeysShowCommit),
     {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING, nullptr},
-    OPEN_ONLY("PRINTSETUP", DlgPrintSetupOpen),
+    OpenOnly("PRINTSETUP", DlgPrintSetupOpen),
     {"PROPERTY", OPEN_SHARED, nullptr, PropertyOpen, nullptr, COMMIT_ANSWER, "I"},
-    OWN("PSBOOL", PsBoolOpen, PsBoolApply),
-    OWN("PSCHOICE", PsChoiceOpen, PsChoiceApply),
-    OWN("PSLIST", PropSheetRunTe, PsListCommit),
-    OWN("PSNUMBER", PsNumberOpen, PsNumberApply),
-    OWN("PSSTRING", PsStringOpen, PsStringApply),
-    OWN("PSTLLIST", DlgPrnStyleOpenTe, DlgPstlListCommit),
-    OPEN_ONLY("PSTLNEW", DlgPstlNewOpen),
-    OWN("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),
-    BOTH_OWN("RECOVEROPTIONS", DlgRecoverOptionsCommitTe),
-    BOTH_OWN("REGEXT", DlgRegExtCommitTe),
-    BOTH_STEP("REGEXTEDIT"),
-    STEP("RENAME", "rename", nullptr, DlgRenameCommitTe),
-    STEP("RENAMEOBJ", "renameobj", nullptr, DlgRenameObjCommit),
-    OWN("REPLACE", DlgReplaceOpen, DlgReplaceCommit),
-    OWN("RPCMD", DlgRpcmdOpen, DlgRpcmdCommitTe),
-    SHOW_OWN("SAVEAS", "SaveAs", nullptr, DlgSaveAsCommit),
-    BOTH_STEP("SAVEDELETEDNEW"),
-    BOTH_OWN("SAVEDELETEDTYPES", DlgSaveDeletedTypesCommitTe),
-    OWN("SORTACTION", DlgSortActionOpen, DlgSortActionCommit),
-    OWN("TASKLIST", DlgTaskListOpenTe, DlgTaskListCommitTe),
-    OWN("TOCFIND", HelpTocFindOpen, TocFindCommit),
-    OPEN_ONLY("UCMDNEW", DlgUcmdNewOpen),
-    BOTH_OWN("USERCMD", DlgUserCmdCommitTe),
-    BOTH_STEP("USERCMD2"),
-    SHOW_OWN("VAREDIT", "VarEdit", nullptr, DlgVarEditCommitTe),
-    SHOW_OWN("VARFIND", "varfind", nullptr, DlgVarFindCommitTe),
-    OPEN_ONLY("VARNEW", DlgVarNewOpen),
-    BOTH_OWN("VARS", DlgVarsCommitTe),
-    SHOW("WINQUICKPOS", "WinQuickPos", COMMIT_NONE),
-    BOTH("WINQUICKSIZE"),
-    BOTH_OWN("WINSAVED", DlgWinSavedCommitTe),
-    BOTH("XCMD"),
-    SHARED("XLATECODE", DlgXlateCodeOpenTe),
-    BOTH_OWN("XLATETBLEDIT", DlgXlateTblEditCommitTe),
+    Own("PSBOOL", PsBoolOpen, PsBoolApply),
+    Own("PSCHOICE", PsChoiceOpen, PsChoiceApply),
+    Own("PSLIST", PropSheetRunTe, PsListCommit),
+    Own("PSNUMBER", PsNumberOpen, PsNumberApply),
+    Own("PSSTRING", PsStringOpen, PsStringApply),
+    Own("PSTLLIST", DlgPrnStyleOpenTe, DlgPstlListCommit),
+    OpenOnly("PSTLNEW", DlgPstlNewOpen),
+    Own("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),
+    BothOwn("RECOVEROPTIONS", DlgRecoverOptionsCommitTe),
+    BothOwn("REGEXT", DlgRegExtCommitTe),
+    BothStep("REGEXTEDIT"),
+    Step("RENAME", "rename", DlgRenameCommitTe),
+    Step("RENAMEOBJ", "renameobj", DlgRenameObjCommit),
+    Own("REPLACE", DlgReplaceOpen, DlgReplaceCommit),
+    Own("RPCMD", DlgRpcmdOpen, DlgRpcmdCommitTe),
+    ShowOwn("SAVEAS", "SaveAs", DlgSaveAsCommit),
+    BothStep("SAVEDELETEDNEW"),
+    BothOwn("SAVEDELETEDTYPES", DlgSaveDeletedTypesCommitTe),
+    Own("SORTACTION", DlgSortActionOpen, DlgSortActionCommit),
+    Own("TASKLIST", DlgTaskListOpenTe, DlgTaskListCommitTe),
+    Own("TOCFIND", HelpTocFindOpen, TocFindCommit),
+    OpenOnly("UCMDNEW", DlgUcmdNewOpen),
+    BothOwn("USERCMD", DlgUserCmdCommitTe),
+    BothStep("USERCMD2"),
+    ShowOwn("VAREDIT", "VarEdit", DlgVarEditCommitTe),
+    ShowOwn("VARFIND", "varfind", DlgVarFindCommitTe),
+    OpenOnly("VARNEW", DlgVarNewOpen),
+    BothOwn("VARS", DlgVarsCommitTe),
+    Show("WINQUICKPOS", "WinQuickPos", COMMIT_NONE),
+    Both("WINQUICKSIZE"),
+    BothOwn("WINSAVED", DlgWinSavedCommitTe),
+    Both("XCMD"),
+    Shared("XLATECODE", DlgXlateCodeOpenTe),
+    BothOwn("XLATETBLEDIT", DlgXlateTblEditCommitTe),
 };
-
-#undef BOTH
-#undef BOTH_STEP
-#undef BOTH_OWN
-#undef SHARED
-#undef BELOW
-#undef STEP
-#undef SHOW
-#undef OWN
-#undef SHOW_OWN
-#undef OPEN_ONLY
 
 // The row of an upper-cased name of at most 31 characters, or null.
 const DialogRow* RowFind(const char* name, char* upper) {
@@ -427,27 +415,21 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
     return 0;
 }
 
-// The dialog on top goes (without anything beneath being shown) and the command that shows it
-// runs at once, or is posted (a copy: the text here is gone when the post is taken).
-static void Reopen(SessionContext* s, const char* command, bool posted) {
-    DialogPanelDrop(s, nullptr, 0);
-    if (posted) PostedCommandSend(s, command);
-    else CallPcmdExecute(s, command);
-}
-
 void DialogReopenTe(SessionContext* s, const char* name) { DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, name); }
 
 static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row) {
     char command[96];
     ListAgainCommand(f, command, sizeof command);
+    // Reopening and posting drop the dialog on top first, without anything beneath being shown.
+    if (way == DLG_AGAIN_REOPEN || way == DLG_AGAIN_POSTED || way == DLG_AGAIN_DROP) DialogPanelDrop(s, nullptr, 0);
     switch (way) {
-    case DLG_AGAIN_REOPEN:
-    case DLG_AGAIN_POSTED: Reopen(s, command, way == DLG_AGAIN_POSTED); break;
+    // A posted command is a copy: the text here is gone when the post is taken.
+    case DLG_AGAIN_POSTED: PostedCommandSend(s, command); break;
     case DLG_AGAIN_BACK: PanelBack(s); break;
     case DLG_AGAIN_PANEL: PanelReshow(s); break;
     case DLG_AGAIN_RERUN: DialogRunTe(s, f.definition ? f.definition : f.name); break;
     case DLG_AGAIN_AT_ROW: DialogListRefusedAt(s, row); break;
-    case DLG_AGAIN_DROP: DialogPanelDrop(s, nullptr, 0); break;
+    case DLG_AGAIN_REOPEN:
     case DLG_AGAIN_RUN: CallPcmdExecute(s, command); break;
     default: break;
     }

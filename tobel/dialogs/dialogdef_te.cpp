@@ -5,12 +5,10 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/memory.h"
-#include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/dialogcheck.h"
@@ -38,11 +36,6 @@ const DialogKeyword kObjectKeys[] = {
     {"TYPE", K_TYPE},         {"UPCASE", K_UPCASE},   {"VAR", K_VAR},     {"WIDTH", K_WIDTH},
     {"", 0}};
 
-void Fail(DialogReading& r, const char* format, const char* a = "", const char* b = "") {
-    MsgShowTeF(r.s, "", format, r.def->name, a, b);
-    r.failed = 1;
-}
-
 // The type words of this dialect are the shared ones without their synonyms; an unknown word
 // fails an object that has no type yet, named upper-cased.
 void TypeSet(DialogReading& r, const char* value) {
@@ -51,7 +44,10 @@ void TypeSet(DialogReading& r, const char* value) {
     if (!type) {
         char v[512];
         StrCopyField(v, value);
-        if (!o->type) Fail(r, "Dialog %s: invalid value, TYPE=%s", StrUpper(v));
+        if (!o->type) {
+            MsgShowTeF(r.s, "", "Dialog %s: invalid value, TYPE=%s", r.def->name, StrUpper(v));
+            r.failed = 1;
+        }
         return;
     }
     o->type = type;
@@ -125,14 +121,15 @@ std::string LegendOf(const char* popup) {
     return legend;
 }
 
-void ObjectClose(DialogReading& r) {
+// The step refuses by the reading's failed flag.
+int ScanObjectClose(DialogReading& r) {
     DialogObjTe* o = r.obj;
     r.obj = nullptr;
     if (o->width == 0 && o->text) o->width = static_cast<int32_t>(strlen(o->text));
     if (o->label && DialogLabelSplit(r.s, MsgShowTeF, r.def->name, o, &r.def->objects)) {
         r.failed = 1;
         DialogObjFree(o);
-        return;
+        return 0;
     }
     if (o->type == DLGOBJ_LIST) {
         if (o->popup && VarIsTrue(r.s, "ZLISTLCMDSHOW")) {
@@ -149,6 +146,7 @@ void ObjectClose(DialogReading& r) {
         DListAppend(&r.def->objects, &sep->link);
     }
     DListAppend(&r.def->objects, &o->link);
+    return 0;
 }
 
 const DialogScanForm kScanTe = {kHeaderKeys, kObjectKeys, "Dialog %s: expected OBJECT, got:\n\n%s", 1, MsgShowTeF};
@@ -165,12 +163,6 @@ int ScanProperty(DialogReading& r, int code, const char* value) {
     if (rc != 1) return rc;
     assert(code == K_TYPE);
     TypeSet(r, value);
-    return 0;
-}
-
-// The step refuses by the reading's failed flag.
-int ScanObjectClose(DialogReading& r) {
-    ObjectClose(r);
     return 0;
 }
 

@@ -1,9 +1,7 @@
 // Dialog definitions of TobelEdition's dialect: reading a VynDialog.<name>.txt file into one
 // DialogDefTe with its DialogObjTe list, every fault shown and refused.
 #pragma once
-#include <cstdint>
 
-#include "core/lists.h"
 #include "dialogs/dialogdef.h"
 
 struct SessionContext;

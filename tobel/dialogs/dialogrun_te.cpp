@@ -3,7 +3,6 @@
 #include "tobel/dialogs/dialogrun_te.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -43,15 +42,13 @@ bool TopIsDialog() { return !strcmp(PanelTopKind(), "dialog"); }
 
 std::string VarText(SessionContext* s, const char* name) { return name[0] ? VarGet(s, name) : ""; }
 
-void ListTopPut(SessionContext* s, const DialogObjTe* list, int top) {
-    VarPutInt(s, (std::string(list->var) + ".Top").c_str(), top);
-}
-
 // The line command typed beside row n of the list, as ENTER collected it.
 std::string LcmdVar(int n) { return "ZLISTLCMD." + std::to_string(n); }
 
+// The text cut to the width (none when negative), and the same filled with blanks to the width.
+std::string Cut(const std::string& text, int width) { return text.substr(0, static_cast<size_t>(std::max(0, width))); }
 std::string Padded(const std::string& text, int width) {
-    std::string t = text.substr(0, static_cast<size_t>(std::max(0, width)));
+    std::string t = Cut(text, width);
     t.resize(static_cast<size_t>(std::max(0, width)), ' ');
     return t;
 }
@@ -80,10 +77,17 @@ std::vector<std::string> Choices(const char* text) {
     return out;
 }
 
+// The text without its leading and trailing blanks.
 std::string Trimmed(const char* text) {
     std::string t = text;
     size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
     return a == std::string::npos ? "" : t.substr(a, b - a + 1);
+}
+
+// The line commands typed beside the list's rows are emptied.
+void LcmdsClear(SessionContext* s, const DialogObjTe* list) {
+    const int n = DialogListCountOf(s, list->var);
+    for (int i = 1; i <= n; i++) VarPut(s, LcmdVar(i).c_str(), "");
 }
 
 // A text shown at a panel cell, as wide as it is.
@@ -133,8 +137,7 @@ int DialogListBuild(SessionContext* s, DialogObjTe* list) {
         int rc = DLMAddObj(p, name, lcmd, nullptr, POBJ_INPUT, row, 2, 1, 1, inFg, inBg);
         if (rc == 0) rc = StaticAdd(p, "LISTGUTTER", " ", row, 3, labelFg, labelBg);
         if (rc != 0) return rc;
-        std::string entry = DialogListEntryOf(s, list->var, i);
-        if (static_cast<int>(entry.size()) > entryWidth) entry.resize(static_cast<size_t>(std::max(0, entryWidth)));
+        std::string entry = Cut(DialogListEntryOf(s, list->var, i), entryWidth);
         if (entry.empty()) entry = " ";
         rc = StaticAdd(p, "LISTENTRY", entry, row, 4, labelFg, labelBg);
         if (rc != 0) return rc;
@@ -145,13 +148,11 @@ int DialogListBuild(SessionContext* s, DialogObjTe* list) {
 
 void DialogListSort(SessionContext* s, DialogObjTe* list) {
     const int n = DialogListCountOf(s, list->var);
+    // Taken from the last row up, so that rows alike but for case end in the reverse of their order.
     std::vector<std::string> sorted;
-    for (int i = 1; i <= n; i++) {
-        std::string entry = DialogListEntryOf(s, list->var, i);
-        const std::string key = StrUpperCopy(entry.c_str());
-        auto at = std::find_if(sorted.begin(), sorted.end(), [&](const std::string& e) { return !(StrUpperCopy(e.c_str()) < key); });
-        sorted.insert(at, entry);
-    }
+    for (int i = n; i >= 1; i--) sorted.push_back(DialogListEntryOf(s, list->var, i));
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const std::string& a, const std::string& b) { return StrUpperCopy(a.c_str()) < StrUpperCopy(b.c_str()); });
     for (int i = 1; i <= n; i++) VarPut(s, (std::string(list->var) + "." + std::to_string(i)).c_str(), sorted[i - 1].c_str());
 }
 
@@ -210,11 +211,10 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
         return 0;
     }
     case DLGOBJ_BUTTON: {
-        std::string text = o->text ? o->text : "";
-        if (static_cast<int>(text.size()) > o->width) text.resize(static_cast<size_t>(o->width));
-        const int left = (o->width - static_cast<int>(text.size())) / 2;
-        text = std::string(static_cast<size_t>(left), ' ') + text;
-        text = Padded(text, o->width);
+        // Centred in its width.
+        const std::string label = Cut(o->text ? o->text : "", o->width);
+        const int left = std::max(0, o->width - static_cast<int>(label.size())) / 2;
+        const std::string text = Padded(std::string(static_cast<size_t>(left), ' ') + label, o->width);
         return DLMAddObj(p, "DLGBUTTON", text.c_str(), o->command, POBJ_BUTTON, row, o->col, o->width, o->width,
                          ElemFg(ELEM_DIALOGBUTTON), ElemBg(ELEM_DIALOGBUTTON));
     }
@@ -224,7 +224,7 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
     }
     case DLGOBJ_LIST:
         if (o->sort) DialogListSort(s, o);
-        DialogListLcmdsClear(s);
+        LcmdsClear(s, o);
         return DialogListBuild(s, o);
     default: return 0;
     }
@@ -311,20 +311,11 @@ DialogObjTe* DialogListObj(SessionContext* s) {
     return last->type == DLGOBJ_LIST ? last : nullptr;
 }
 
-void DialogListLcmdsClear(SessionContext* s) {
-    DialogObjTe* list = DialogListObj(s);
-    if (!list) return;
-    const int n = DialogListCountOf(s, list->var);
-    for (int i = 1; i <= n; i++) VarPut(s, LcmdVar(i).c_str(), "");
-}
-
 DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
     DialogAnswer a;
     const int n = rows >= 0 ? rows : DialogListCountOf(s, list);
     for (int i = 1; i <= n; i++) {
-        std::string lcmd = VarGet(s, LcmdVar(i).c_str());
-        lcmd.erase(0, std::min(lcmd.size(), lcmd.find_first_not_of(' ')));
-        lcmd.erase(lcmd.find_last_not_of(' ') + 1);
+        std::string lcmd = Trimmed(VarGet(s, LcmdVar(i).c_str()));
         if (lcmd.size() > 63) lcmd.resize(63);
         for (char& c : lcmd) c = AsciiUpper(c);
         if (!lcmd.empty()) a.rows.push_back({i, DialogListEntryOf(s, list, i), lcmd});
@@ -363,7 +354,7 @@ int DialogListLcmdsCollect(SessionContext* s) {
         if (++list->lcmdCount > 1) {
             MsgShowTe(s, "", "Not allowed to specify more than one line command at a time in this list.");
             list->lcmdCount = 0;
-            DialogListLcmdsClear(s);
+            LcmdsClear(s, list);
             return -1;
         }
     }
@@ -375,7 +366,7 @@ void DialogListSetTop(SessionContext* s, int first) {
     TextPanel* p = Te()->panel;
     if (!list || !p) return;
     DialogListLcmdsCollect(s);
-    ListTopPut(s, list, std::max(0, first - 1));
+    VarPutInt(s, (std::string(list->var) + ".Top").c_str(), std::max(0, first - 1));
     for (int row = DialogPanelRow(s, list->row); row <= p->lastEditRow; row++) DLMRowClear(p, row);
     if (p->scrollBar && !strcmp(p->scrollBar->name, "LISTSCROLLV")) {
         DLMObjFree(p->scrollBar);
@@ -416,10 +407,10 @@ void ListBottom(SessionContext* s, DialogObjTe* list) {
 }
 
 void ListReset(SessionContext* s, DialogObjTe* list) {
-    DialogListLcmdsClear(s);
+    LcmdsClear(s, list);
     DialogListSetTop(s, DialogListTopOf(s, list->var) + 1);
     // The fields just rebuilt come from the collected commands: empty them again.
-    DialogListLcmdsClear(s);
+    LcmdsClear(s, list);
     DialogListSetTop(s, DialogListTopOf(s, list->var) + 1);
 }
 
@@ -550,16 +541,15 @@ void DialogEnter(SessionContext* s) {
     std::string command = Trimmed(field);
     if (!command.empty() && command[0] == '&') command.erase(0, 1);
     else PcmdFieldSet(p, "");
-    if (StrUpperCopy(command.c_str()) == "3270ENTER") command.clear();
+    if (!_stricmp(command.c_str(), "3270ENTER")) command.clear();
     PcmdFieldFocus(p);
     if (command.empty()) return DialogCommit(s);
     DialogDefTe* def = Te()->dialog;
-    const std::string upper = StrUpperCopy(command.c_str());
     for (DListNode* n = def ? def->objects.head : nullptr; n; n = n->next) {
         const DialogObjTe* o = ObjOf(n);
-        if (o->type != DLGOBJ_BUTTON || !o->text || o->text[0] == ' ' || StrUpperCopy(o->text) != upper) continue;
+        if (o->type != DLGOBJ_BUTTON || !o->text || o->text[0] == ' ' || _stricmp(o->text, command.c_str()) != 0) continue;
         const std::string buttonCommand = o->command ? o->command : "";
-        if (StrUpperCopy(buttonCommand.c_str()) == "3270ENTER") return DialogCommit(s);
+        if (!_stricmp(buttonCommand.c_str(), "3270ENTER")) return DialogCommit(s);
         CallPcmdExecute(s, buttonCommand.c_str());
         return;
     }

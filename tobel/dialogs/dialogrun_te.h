@@ -1,9 +1,7 @@
 // The in-window dialog engine: a parsed definition laid out as panel objects in the edit band,
 // ENTER's field checks and list line commands, list scrolling and the dialog-context commands.
 #pragma once
-#include <cstdint>
 
-#include "dialogs/dialogdef.h"
 #include "tobel/dialogs/dialogdef_te.h"
 
 struct DialogAnswer;
@@ -26,7 +24,6 @@ int DialogListLcmdsCollect(SessionContext* s);
 // <list>.<count>, or to rows when given) beside which a line command was typed, in order, with the
 // command without its blanks, upper-cased (left in ZLISTLCMD.<n> until the walk takes it); no verb.
 DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows = -1);
-void DialogListLcmdsClear(SessionContext* s);
 // After a refused line command beside entry n: the command gone, the list shown from entry n, the
 // caret on its line-command field and the panel redrawn.
 void DialogListRefusedAt(SessionContext* s, int n);
