@@ -31,13 +31,19 @@
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
 
+// What an edit's pane is in this edition: the edit the panel shows.
+struct EditPane {
+    EditRecord* edit;
+};
+
 static const int RULER_MAX = 32768;
 static const int FIELDBAR_MAX = 8192;
 
-EditRecord* EditCurrentTe() {
-    PanelStackEntry* top = PanelStackTop();
-    return top && !strcmp(top->kind, "task") ? top->edit : nullptr;
+EditRecord* EditOfEntryTe(const PanelStackEntry* entry) {
+    return entry && !strcmp(entry->kind, "task") ? entry->edit : nullptr;
 }
+
+EditRecord* EditCurrentTe() { return EditOfEntryTe(PanelStackTop()); }
 
 // What band row 1 holds: nothing (line rows only), the ruler (RULER ON) or the field bar.
 enum { BAND1_NONE = 0, BAND1_RULER = 1, BAND1_FIELDBAR = 2 };
@@ -64,13 +70,18 @@ int EditCursorRowOf(const EditRecord* e, int panelRow) {
     return r >= 1 && r <= EDIT_FRAME_ROWS ? r : 0;
 }
 
+// The edit cursor to a row and column of the edit, the edit holding the focus.
+static void CursorPut(EditRecord* e, int row, int column) {
+    EditCursorRowSet(e, row);
+    e->cursorCol = column;
+    e->focusPlace = 3;
+}
+
 int EditCursorFromCaret(EditRecord* e, const TextPanel* p) {
     if (!e || !p) return 0;
     const int r = EditCursorRowOf(e, p->caretRow);
     if (r < 1) return 0;
-    EditCursorRowSet(e, r);
-    e->cursorCol = p->caretCol;
-    e->focusPlace = 3;
+    CursorPut(e, r, p->caretCol);
     return 1;
 }
 
@@ -235,9 +246,7 @@ int EditFieldBarText(EditRecord* e, char* out, int size) {
 
 void EditCursorToFirstRow(EditRecord* e, int column) {
     if (!e) return;
-    e->cursorCol = column;
-    e->focusPlace = 3;
-    EditCursorRowSet(e, 1);
+    CursorPut(e, 1, column);
     EditCaretPlace(e->session);
 }
 
@@ -245,9 +254,7 @@ void EditCursorToLastRow(EditRecord* e, int column) {
     if (!e) return;
     int r = e->session->textRows > EDIT_FRAME_ROWS ? EDIT_FRAME_ROWS : e->session->textRows;
     while (r >= 1 && !e->frame[r - 1]) r--;
-    e->cursorCol = column;
-    e->focusPlace = 3;
-    EditCursorRowSet(e, r < 0 ? 0 : r);
+    CursorPut(e, r < 0 ? 0 : r, column);
     if (e->cursorRow < 1) {
         PcmdFieldFocus(Te()->panel);
         return;
