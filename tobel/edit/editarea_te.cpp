@@ -3,12 +3,10 @@
 #include "tobel/edit/editarea_te.h"
 
 #include <cassert>
-#include <cstdio>
 #include <cstring>
 
 #include "core/calls.h"
 #include "core/memory.h"
-#include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -25,7 +23,6 @@
 #include "tobel/core/chrome_te.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/core/keys_te.h"
-#include "tobel/core/msg_te.h"
 #include "tobel/core/paint_te.h"
 #include "tobel/core/panel_te.h"
 #include "tobel/core/stack_te.h"
@@ -280,9 +277,7 @@ void EditEnterTe(SessionContext* s) {
         // The command stays in the field for the next ENTER.
         run = command + 1;
     } else {
-        DLMObjSetText(field, "");
-        field->textOffset = 0;
-        DLMRowsInvalidate(p, field->row, 1);
+        PcmdFieldSet(p, "");
     }
     if (*run) {
         if (e->cursorRow == 0) PcmdFieldFocus(p);

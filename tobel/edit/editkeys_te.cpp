@@ -3,12 +3,10 @@
 
 #include <cstring>
 
-#include "core/session.h"
 #include "core/vars.h"
 #include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
-#include "edit/line.h"
 #include "edit/typing.h"
 #include "tobel/edit/editarea_te.h"
 #include "tobel/core/keys_te.h"
