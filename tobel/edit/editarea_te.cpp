@@ -198,15 +198,10 @@ static void Band1RowCompose(SessionContext* s, EditRecord* e, int band1, char* c
         n = EditFieldBarText(e, bar, FIELDBAR_MAX + 1);
         elem = ELEM_FIELDBARLINE;
     }
+    bar[n] = '\0';
     const int p = PrefixWidth(e), h = e->horizOffset;
-    char shown[PANEL_MAX_COLS + 1] = "";
-    if (h >= 0 && h < n) {
-        int c = n - h;
-        if (c > PANEL_MAX_COLS - p) c = PANEL_MAX_COLS - p;
-        if (c < 0) c = 0;
-        memcpy(shown, bar + h, static_cast<size_t>(c));
-        shown[c] = '\0';
-    }
+    // The segment below cuts the bar at the panel's edge.
+    const char* shown = h >= 0 && h < n ? bar + h : "";
     if (p > 0) RowSegmentAppend(chars, fg, bg, outLength, W, "", 1, p, ElemFg(ELEM_LINENUMBERS), ElemBg(ELEM_LINENUMBERS));
     RowSegmentAppend(chars, fg, bg, outLength, W, shown, *outLength + 1, panel->cols - p, ElemFg(elem), ElemBg(elem));
 }
