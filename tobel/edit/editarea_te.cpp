@@ -156,13 +156,9 @@ static int EditLineRowCompose(SessionContext* s, EditRecord* e, char* chars, uin
     if (p + D > pic.count) D = pic.count - p > 0 ? pic.count - p : 0;
     LineRecord* l = e->frame[row - 1];
     if (p > 0) {
-        char pre[PREFIX_TEXT_MAX + 1];
-        if (l) {
-            LinePrintPrefix(e, l, pre);
-        } else {
-            memset(pre, ' ', static_cast<size_t>(p));
-            pre[p] = '\0';
-        }
+        // A row without a line has a blank prefix: the segment blanks what the text leaves.
+        char pre[PREFIX_TEXT_MAX + 1] = "";
+        if (l) LinePrintPrefix(e, l, pre);
         uint8_t f = pic.fg[0], b = pic.bg[0];
         const char* cursorLine = row == e->cursorRow ? VarGet(s, "ZEDIT.COLORCURSORLINE") : "";
         const bool cursorPrefix = !strcmp(cursorLine, "LCMD") || !strcmp(cursorLine, "LCMD+Line");
