@@ -2,10 +2,8 @@
 // TAGFIND and DATALINE code's.
 #include "tobel/edit/edforms_te.h"
 
-#include <cstring>
 #include <string>
 
-#include "core/session.h"
 #include "core/ui.h"
 #include "edit/editrec.h"
 #include "edit/line.h"

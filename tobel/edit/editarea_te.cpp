@@ -3,12 +3,10 @@
 #include "tobel/edit/editarea_te.h"
 
 #include <cassert>
-#include <cstdio>
 #include <cstring>
 
 #include "core/calls.h"
 #include "core/memory.h"
-#include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -25,19 +23,24 @@
 #include "tobel/core/chrome_te.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/core/keys_te.h"
-#include "tobel/core/msg_te.h"
 #include "tobel/core/paint_te.h"
 #include "tobel/core/panel_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
 
+// What an edit's pane is in this edition: the edit the panel shows.
+struct EditPane {
+    EditRecord* edit;
+};
+
 static const int RULER_MAX = 32768;
 static const int FIELDBAR_MAX = 8192;
 
-EditRecord* EditCurrentTe() {
-    PanelStackEntry* top = PanelStackTop();
-    return top && !strcmp(top->kind, "task") ? top->edit : nullptr;
+EditRecord* EditOfEntryTe(const PanelStackEntry* entry) {
+    return entry && !strcmp(entry->kind, "task") ? entry->edit : nullptr;
 }
+
+EditRecord* EditCurrentTe() { return EditOfEntryTe(PanelStackTop()); }
 
 // What band row 1 holds: nothing (line rows only), the ruler (RULER ON) or the field bar.
 enum { BAND1_NONE = 0, BAND1_RULER = 1, BAND1_FIELDBAR = 2 };
@@ -64,13 +67,18 @@ int EditCursorRowOf(const EditRecord* e, int panelRow) {
     return r >= 1 && r <= EDIT_FRAME_ROWS ? r : 0;
 }
 
+// The edit cursor to a row and column of the edit, the edit holding the focus.
+static void CursorPut(EditRecord* e, int row, int column) {
+    EditCursorRowSet(e, row);
+    e->cursorCol = column;
+    e->focusPlace = 3;
+}
+
 int EditCursorFromCaret(EditRecord* e, const TextPanel* p) {
     if (!e || !p) return 0;
     const int r = EditCursorRowOf(e, p->caretRow);
     if (r < 1) return 0;
-    EditCursorRowSet(e, r);
-    e->cursorCol = p->caretCol;
-    e->focusPlace = 3;
+    CursorPut(e, r, p->caretCol);
     return 1;
 }
 
@@ -148,13 +156,9 @@ static int EditLineRowCompose(SessionContext* s, EditRecord* e, char* chars, uin
     if (p + D > pic.count) D = pic.count - p > 0 ? pic.count - p : 0;
     LineRecord* l = e->frame[row - 1];
     if (p > 0) {
-        char pre[PREFIX_TEXT_MAX + 1];
-        if (l) {
-            LinePrintPrefix(e, l, pre);
-        } else {
-            memset(pre, ' ', static_cast<size_t>(p));
-            pre[p] = '\0';
-        }
+        // A row without a line has a blank prefix: the segment blanks what the text leaves.
+        char pre[PREFIX_TEXT_MAX + 1] = "";
+        if (l) LinePrintPrefix(e, l, pre);
         uint8_t f = pic.fg[0], b = pic.bg[0];
         const char* cursorLine = row == e->cursorRow ? VarGet(s, "ZEDIT.COLORCURSORLINE") : "";
         const bool cursorPrefix = !strcmp(cursorLine, "LCMD") || !strcmp(cursorLine, "LCMD+Line");
@@ -190,15 +194,10 @@ static void Band1RowCompose(SessionContext* s, EditRecord* e, int band1, char* c
         n = EditFieldBarText(e, bar, FIELDBAR_MAX + 1);
         elem = ELEM_FIELDBARLINE;
     }
+    bar[n] = '\0';
     const int p = PrefixWidth(e), h = e->horizOffset;
-    char shown[PANEL_MAX_COLS + 1] = "";
-    if (h >= 0 && h < n) {
-        int c = n - h;
-        if (c > PANEL_MAX_COLS - p) c = PANEL_MAX_COLS - p;
-        if (c < 0) c = 0;
-        memcpy(shown, bar + h, static_cast<size_t>(c));
-        shown[c] = '\0';
-    }
+    // The segment below cuts the bar at the panel's edge.
+    const char* shown = h >= 0 && h < n ? bar + h : "";
     if (p > 0) RowSegmentAppend(chars, fg, bg, outLength, W, "", 1, p, ElemFg(ELEM_LINENUMBERS), ElemBg(ELEM_LINENUMBERS));
     RowSegmentAppend(chars, fg, bg, outLength, W, shown, *outLength + 1, panel->cols - p, ElemFg(elem), ElemBg(elem));
 }
@@ -235,9 +234,7 @@ int EditFieldBarText(EditRecord* e, char* out, int size) {
 
 void EditCursorToFirstRow(EditRecord* e, int column) {
     if (!e) return;
-    e->cursorCol = column;
-    e->focusPlace = 3;
-    EditCursorRowSet(e, 1);
+    CursorPut(e, 1, column);
     EditCaretPlace(e->session);
 }
 
@@ -245,9 +242,7 @@ void EditCursorToLastRow(EditRecord* e, int column) {
     if (!e) return;
     int r = e->session->textRows > EDIT_FRAME_ROWS ? EDIT_FRAME_ROWS : e->session->textRows;
     while (r >= 1 && !e->frame[r - 1]) r--;
-    e->cursorCol = column;
-    e->focusPlace = 3;
-    EditCursorRowSet(e, r < 0 ? 0 : r);
+    CursorPut(e, r < 0 ? 0 : r, column);
     if (e->cursorRow < 1) {
         PcmdFieldFocus(Te()->panel);
         return;
@@ -273,9 +268,7 @@ void EditEnterTe(SessionContext* s) {
         // The command stays in the field for the next ENTER.
         run = command + 1;
     } else {
-        DLMObjSetText(field, "");
-        field->textOffset = 0;
-        DLMRowsInvalidate(p, field->row, 1);
+        PcmdFieldSet(p, "");
     }
     if (*run) {
         if (e->cursorRow == 0) PcmdFieldFocus(p);

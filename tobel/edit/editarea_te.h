@@ -11,12 +11,9 @@ struct EditRecord;
 struct TextPanel;
 struct PanelStackEntry;
 
-// What an edit's pane is in this edition: the edit the panel shows.
-struct EditPane {
-    EditRecord* edit;
-};
-
-// The edit shown: the edit of the top panel entry when that is a task panel, else null.
+// The edit a panel entry shows: its edit when it is a task panel, else null. The edit shown is
+// that of the top entry.
+EditRecord* EditOfEntryTe(const PanelStackEntry* entry);
 EditRecord* EditCurrentTe();
 // The panel row of an edit's cursor row (1-based frame row), and the cursor row of a panel row
 // (0 when the row shows no frame row).

@@ -3,12 +3,10 @@
 
 #include <cstring>
 
-#include "core/session.h"
 #include "core/vars.h"
 #include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
-#include "edit/line.h"
 #include "edit/typing.h"
 #include "tobel/edit/editarea_te.h"
 #include "tobel/core/keys_te.h"
@@ -17,6 +15,15 @@
 
 // The deferred repaint and caret of the key.
 static void Done(EditRecord* e) { EditFlagsApply(e->session, e); }
+
+// A key run by its shared step in this edition's form, then its deferred repaint and caret;
+// nothing without an edit.
+template <typename Form>
+static void KeyAs(EditRecord* e, void (*key)(EditRecord*, const Form&), const Form& form) {
+    if (!e) return;
+    key(e, form);
+    Done(e);
+}
 
 // The words of Delete, DELEOL and End: each key names itself off a line.
 static const char kBrowse[] = "In BROWSE, no modify allowed";
@@ -33,17 +40,9 @@ static const EditKeyWords kEndWords = {MsgShowTe,
                                        {nullptr, nullptr},
                                        {nullptr, nullptr}};
 
-void EditDelCharKeyTe(EditRecord* e) {
-    if (!e) return;
-    EditDeleteKeyAs(e, kDeleteWords);
-    Done(e);
-}
+void EditDelCharKeyTe(EditRecord* e) { KeyAs(e, EditDeleteKeyAs, kDeleteWords); }
 
-void EditDelEolCmdTe(EditRecord* e) {
-    if (!e) return;
-    EditDelEolAs(e, kDelEolWords);
-    Done(e);
-}
+void EditDelEolCmdTe(EditRecord* e) { KeyAs(e, EditDelEolAs, kDelEolWords); }
 
 // Tab: off a line it names itself, on Bottom of Data the command field takes it, on Top of Data
 // it goes down; to a stop it walks so that the view scrolls on, and down to the next row's prefix.
@@ -58,11 +57,7 @@ static const EditTabForm kTabForm = {
     1,
     1};
 
-void KeyTabTe(EditRecord* e) {
-    if (!e) return;
-    EditTabKeyAs(e, kTabForm);
-    Done(e);
-}
+void KeyTabTe(EditRecord* e) { KeyAs(e, EditTabKeyAs, kTabForm); }
 
 void KeyBackTabTe(EditRecord* e) {
     if (!e) return;
@@ -85,17 +80,9 @@ static const EditBackspaceForm kBackspaceForm = {
     [](SessionContext* s) { return strcmp(VarGet(s, "ZBACKSPACE"), "DESTRUCTIVE") == 0 ? 1 : 0; },
     1};
 
-void KeyBackspaceTe(EditRecord* e) {
-    if (!e) return;
-    EditBackspaceKeyAs(e, kBackspaceForm);
-    Done(e);
-}
+void KeyBackspaceTe(EditRecord* e) { KeyAs(e, EditBackspaceKeyAs, kBackspaceForm); }
 
-void KeyEndTe(EditRecord* e) {
-    if (!e) return;
-    EditEndKeyAs(e, kEndWords);
-    Done(e);
-}
+void KeyEndTe(EditRecord* e) { KeyAs(e, EditEndKeyAs, kEndWords); }
 
 void KeyEnterTe(EditRecord* e) {
     if (!e) return;

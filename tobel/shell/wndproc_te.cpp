@@ -4,7 +4,6 @@
 
 #include <shellapi.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -69,17 +68,13 @@ void DisplayFontRenew(SessionContext* s) {
 }
 
 int ScrollDelayMs(const char* speed) {
+    // The speeds 1 to 5 are steps of their own; a larger number is the delay itself.
+    static const int kStepMs[] = {250, 200, 150, 100, 50};
     char* end = nullptr;
     long n = strtol(speed ? speed : "", &end, 10);
     if (!speed || end == speed) return 1;
-    switch (n) {
-    case 1: return 250;
-    case 2: return 200;
-    case 3: return 150;
-    case 4: return 100;
-    case 5: return 50;
-    default: return n > 0 ? static_cast<int>(n) : 1;
-    }
+    if (n >= 1 && n <= 5) return kStepMs[n - 1];
+    return n > 0 ? static_cast<int>(n) : 1;
 }
 
 void TeMainWindowMove(SessionContext* s) {
@@ -378,9 +373,6 @@ static void LeftDoubleClick(SessionContext* s, int x, int y) {
     }
 }
 
-// Whether the panel shows an edit (a "task" entry with its edit).
-static bool EntryShowsEdit(const PanelStackEntry* top) { return top && !strcmp(top->kind, "task") && top->edit; }
-
 // The pop-up menu a right click asks for at the cell, as the command that shows it.
 const char* PopupMenuFor(SessionContext* s, int row, int col) {
     TextPanel* p = Te()->panel;
@@ -390,7 +382,7 @@ const char* PopupMenuFor(SessionContext* s, int row, int col) {
     if (!strcmp(kind, "dialog") && DialogListHit(s, row, col)) return "POPUPMENU DLGLIST";
     if (FListTe* ft = FListOnPanel())
         if (FListRowKind(ft, row) == FROW_ENTRY) return "POPUPMENU FILELIST";
-    if (EntryShowsEdit(PanelStackTop()) && row >= p->firstEditRow && row <= p->lastEditRow) return "POPUPMENU EDIT";
+    if (EditCurrentTe() && row >= p->firstEditRow && row <= p->lastEditRow) return "POPUPMENU EDIT";
     return nullptr;
 }
 
@@ -409,9 +401,9 @@ static void RightDown(SessionContext* s, int x, int y) {
 
 int WheelCommand(SessionContext* s, const PanelStackEntry* top, int horizontal, int delta, char* out, int size) {
     out[0] = '\0';
-    const bool scrolls = horizontal ? EntryShowsEdit(top)
+    const bool scrolls = horizontal ? EditOfEntryTe(top) != nullptr
                                     : top && (!strcmp(top->kind, "dialog") || !strcmp(top->kind, "filelist") ||
-                                              EntryShowsEdit(top));
+                                              EditOfEntryTe(top));
     return scrolls && WheelScrollCommand(s, horizontal, delta, out, size);
 }
 
@@ -425,10 +417,10 @@ LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     if (!s || !s->mainWindow) return DefWindowProcA(w, msg, wp, lp);
     if (UiInputRefused(msg) && !(msg == WM_COMMAND && LOWORD(wp) == 0)) return DefWindowProcA(w, msg, wp, lp);
     TobelSession* t = Te();
+    // The point of a move or a mouse message, in client pixels.
+    const int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
     switch (msg) {
-    case WM_MOVE:
-        MainWndMoved(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp)));
-        break;
+    case WM_MOVE: MainWndMoved(s, x, y); break;
     case WM_SIZE:
         SizeChanged(s, static_cast<int>(wp), LOWORD(lp), HIWORD(lp));
         if (t->userDialog) return 0;
@@ -475,13 +467,11 @@ LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         if (item >= 0) return MAKELRESULT(item, MNC_EXECUTE);
         break;
     }
-    case WM_LBUTTONDOWN: LeftDown(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); return 0;
-    case WM_LBUTTONUP: LeftUp(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); break;
-    case WM_MOUSEMOVE: MouseMove(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); return 0;
-    case WM_LBUTTONDBLCLK:
-        LeftDoubleClick(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp)));
-        return 0;
-    case WM_RBUTTONDOWN: RightDown(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); return 0;
+    case WM_LBUTTONDOWN: LeftDown(s, x, y); return 0;
+    case WM_LBUTTONUP: LeftUp(s, x, y); break;
+    case WM_MOUSEMOVE: MouseMove(s, x, y); return 0;
+    case WM_LBUTTONDBLCLK: LeftDoubleClick(s, x, y); return 0;
+    case WM_RBUTTONDOWN: RightDown(s, x, y); return 0;
     case WM_MOUSEWHEEL: Wheel(s, GET_WHEEL_DELTA_WPARAM(wp), false); return 0;
     case WM_MOUSEHWHEEL: Wheel(s, GET_WHEEL_DELTA_WPARAM(wp), true); return 0;
     case WM_DROPFILES: MainWndFilesDrop(s, reinterpret_cast<HDROP>(wp)); return 0;
