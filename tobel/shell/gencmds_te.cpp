@@ -8,7 +8,6 @@
 #include "core/calls.h"
 #include "core/history.h"
 #include "core/options.h"
-#include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
 #include "core/session.h"

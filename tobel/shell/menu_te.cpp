@@ -15,7 +15,6 @@
 #include "core/optgroups.h"
 #include "core/options.h"
 #include "core/ossvc.h"
-#include "core/session.h"
 #include "core/vars.h"
 #include "shell/menus.h"
 #include "tobel/core/colours_te.h"
