@@ -227,9 +227,7 @@ static void HeaderApply(SessionContext* s, FList* fl, int control, const char* v
     char command[300];
     switch (control) {
     case FLC_SHOW: {
-        const char* why = fl->locked ? "locked" : strcmp(fl->recurs, "TRUE") == 0 ? "recursive" : multiList ? "multipath" : nullptr;
-        if (why) {
-            MsgShowF(s, "", "Not allowed to change  'Show'  choice in %s File List.", why);
+        if (FListShowRefused(s, fl, multiList, nullptr)) {
             FListComboFill(s, fl, "Show", fl->show);
             return;
         }
@@ -376,4 +374,14 @@ int FListDirMaskTake(SessionContext* s, FList* fl, char* mask, const FListDirMas
     if (!FieldSet(s, fl->dirMask, sizeof fl->dirMask, mask, "DIRMASK")) return FLMASK_TOO_LONG;
     VarPut(s, "ZFLIST.DIRMASK", mask);
     return coerced ? FLMASK_COERCED : FLMASK_TAKEN;
+}
+
+bool FListShowRefused(SessionContext* s, const FList* fl, bool several,
+                      void (*say)(SessionContext* s, const char* id, const char* text)) {
+    const char* why = fl->locked ? "locked" : !strcmp(fl->recurs, "TRUE") ? "recursive" : several ? "multipath" : nullptr;
+    if (!why) return false;
+    char text[96];
+    snprintf(text, sizeof text, "Not allowed to change  'Show'  choice in %s File List.", why);
+    (say ? say : MsgShow)(s, "", text);
+    return true;
 }

@@ -42,3 +42,7 @@ enum FListDirMaskStep { FLMASK_TAKEN, FLMASK_COERCED, FLMASK_NO_WILDCARD, FLMASK
 // a wildcard or when longer than the list holds, made "*" for a recursive list, and then taken into
 // fl->dirMask and ZFLIST.DIRMASK; the messages are out.
 int FListDirMaskTake(SessionContext* s, FList* fl, char* mask, const FListDirMaskForm& form);
+// Refuses a change of the Show choice of a locked or recursive File List, or of one of several
+// paths (several says whether it is), saying why through say (null: MsgShow); true when refused.
+bool FListShowRefused(SessionContext* s, const FList* fl, bool several,
+                      void (*say)(SessionContext* s, const char* id, const char* text));

@@ -296,14 +296,11 @@ TEST_F(MenuBarMenus, FindByIdThroughSubMenusAndCycles) {
     Bar("MENU NAME=Bar MENUITEM LEGEND=File SUBMENU=A\n"
         "MENU NAME=A MENUITEM LEGEND=ToB SUBMENU=B MENUITEM LEGEND=Gone SUBMENU=Nowhere\n"
         "MENU NAME=B MENUITEM LEGEND=BackToA SUBMENU=A MENUITEM LEGEND=Self SUBMENU=B MENUITEM LEGEND=Deep PCMD=DEEP\n");
-    MenuBarMenu* bar = Te()->menuBar;
-    MenuBarItem* deep = MenuItemFindInMenu(s, bar, 6);
+    MenuBarItem* deep = MenuItemFindById(s, "6");  // from the bar through A and B
     ASSERT_NE(deep, nullptr);
     EXPECT_STREQ(deep->legend, "Deep");
-    EXPECT_EQ(MenuItemFindInMenu(s, bar, 99), nullptr);  // through A, B and back: ends
-    EXPECT_EQ(MenuItemFindById(s, "6"), deep);
     Ui().messages.clear();
-    EXPECT_EQ(MenuItemFindById(s, "99"), nullptr);
+    EXPECT_EQ(MenuItemFindById(s, "99"), nullptr);  // through A, B and back: ends
     EXPECT_EQ(UiMessagesJoined(), "Internal error, MENUITEM ID=99, not found.");
     Ui().messages.clear();
     EXPECT_EQ(MenuItemFindById(s, "x"), nullptr);

@@ -24,7 +24,7 @@ struct TobelSession {
     HFONT displayFont;
     int32_t charWidth, charHeight, rowGap;
     int32_t panelPixelWidth, panelPixelHeight;  // as last computed by MainWndPanelRebuild
-    int32_t frameWidth, frameHeight;            // the system frame sizes plus 5 pixels each
+    int32_t frameWidth;                         // the system frame width plus 5 pixels
     int32_t menuBarStyle;                       // ZMENUSTYLE "MenuBar"
     // The menus of the MenuBar option group, in file order; menuBar is the first of them (the bar's
     // own items), null without one. menuItemCount numbers their items.

@@ -3,7 +3,6 @@
 // and the main window's procedure.
 #include "tobel/shell/calls_install_te.h"
 
-#include "core/session.h"
 #include "core/vars.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flisttask.h"

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/history.h"
-#include "core/memory.h"
 #include "core/msg.h"
 #include "core/options.h"
 

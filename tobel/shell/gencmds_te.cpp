@@ -8,7 +8,6 @@
 #include "core/calls.h"
 #include "core/history.h"
 #include "core/options.h"
-#include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -22,6 +21,7 @@
 #include "dialogs/namedlist.h"
 #include "filelist/filescan.h"
 #include "filelist/flist.h"
+#include "filelist/flistbar.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "shell/dispatch.h"
@@ -66,6 +66,10 @@ const PcmdTableEntry GeneralCmdTableTe[] = {
 };
 
 namespace {
+
+// The codes of the general table, first and last.
+const uint32_t GCMD_FIRST = GCMD_N3270ENTER;
+const uint32_t GCMD_LAST = GCMD_XLATETBLRESTORE;
 
 void ContextMessage(SessionContext* s, const char* id, const char* word) {
     if (!Te()->panel) return;
@@ -296,11 +300,7 @@ void FListCombo(SessionContext* s, const char* word, uint32_t code) {
     if ((code == GCMD_FLISTCOMBOSHOW || code == GCMD_FLISTCOMBOPROF) && !onList) return;
     if (code == GCMD_FLISTCOMBOSHOW) {
         const FList* fl = ft->fl;
-        const char* why = fl->locked                                 ? "locked"
-                          : !strcmp(fl->recurs, "TRUE")              ? "recursive"
-                          : fl->paths.head && fl->paths.head->next ? "multipath"
-                                                                     : nullptr;
-        if (why) return MsgShowTeF(s, "", "Not allowed to change  'Show'  choice in %s File List.", why);
+        if (FListShowRefused(s, fl, fl->paths.head && fl->paths.head->next, MsgShowTe)) return;
     }
     PopupMenuShow(s, word);
 }

@@ -149,8 +149,6 @@ enum {
 #undef GENERAL_CMD_CODE_TE
 #undef GENERAL_CMD_WORD_TE
 };
-const uint32_t GCMD_FIRST = GCMD_N3270ENTER;
-const uint32_t GCMD_LAST = GCMD_XLATETBLRESTORE;
 
 extern const PcmdTableEntry GeneralCmdTableTe[];
 

@@ -41,15 +41,10 @@ void MacroRunEndTe(SessionContext* s) {
         return;
     }
     // What the macro changed is shown: the panel on top again (nothing when there is none yet).
-    if (t->panelStack.head) {
-        PanelStackPush(s, "dummy", "dummy");
-        PanelBack(s);
-    }
+    if (t->panelStack.head) PanelReshow(s);
 }
 
 namespace {
-
-bool Empty(const char* p) { return !p || !*p; }
 
 // CMD runs while one of these panels is on top (or none is).
 int CommandPanel(SessionContext*) {
@@ -67,7 +62,7 @@ void UserDialogShow(SessionContext* s, const char* name) {
 // QUEUEMACRO: 1 when the selector is it.
 int OwnSelector(SessionContext* s, const char* selector, const char* p2, const char*, std::string*) {
     if (strcmp(selector, "QUEUEMACRO") != 0) return 0;
-    if (Empty(p2)) {
+    if (!p2 || !*p2) {
         MsgShowTe(s, "XMAC-VYNSERV20", "QUEUEMACRO requires one parameter.");
         return 1;
     }

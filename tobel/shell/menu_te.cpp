@@ -15,7 +15,6 @@
 #include "core/optgroups.h"
 #include "core/options.h"
 #include "core/ossvc.h"
-#include "core/session.h"
 #include "core/vars.h"
 #include "shell/menus.h"
 #include "tobel/core/colours_te.h"
@@ -136,15 +135,16 @@ int Add(TextPanel* p, const char* name, const char* text, const char* extra, int
     return DLMAddObj(p, name, text, extra, type, row, col, width, width, ElemFg(element), ElemBg(element));
 }
 
-// Lays the items out from the first edit row on; the number of items shown.
-int MenuLayout(TextPanel* p, const MenuTe* m, bool letter) {
+// Lays the items out from the first edit row on (a letter menu one a row with its verb and
+// annotation, a word menu in columns of buttons); the number of items shown.
+int MenuLayout(TextPanel* p, const MenuTe* m) {
     int first = p->firstEditRow, rows = p->editRowCount;
     if (*VarGet(p->s, "ZMSGROW") == '2') {
         first++;
         rows--;
     }
     int shown = 0;
-    if (letter) {
+    if (m->letter) {
         size_t verbWidth = 0;
         for (int i = 0; i < m->count; i++) verbWidth = std::max(verbWidth, strlen(m->items[i].verb));
         for (int i = 0; i < m->count && i < rows; i++) {
@@ -193,13 +193,6 @@ int MenuLayout(TextPanel* p, const MenuTe* m, bool letter) {
     return shown;
 }
 
-// 1 when every option has at most one character (a letter menu).
-int MenuIsLetterMenu(const MenuTe* m) {
-    for (int i = 0; i < m->count; i++)
-        if (strlen(m->items[i].option) > 1) return 0;
-    return 1;
-}
-
 // The window title of a menu: its own, the primary option panel's, or the product banner.
 void MenuTitleShow(SessionContext* s, const MenuTe* m) {
     char title[300];
@@ -229,6 +222,7 @@ int MenuRefused(SessionContext* s, const char* name) {
 int MenuReadTe(SessionContext* s, MenuTe* m) {
     m->count = 0;
     m->title[0] = '\0';
+    m->letter = true;
     char file[300];
     OptFileName("VynMenu", m->name, file, sizeof file);
     StrLower(file);
@@ -254,7 +248,6 @@ int MenuReadTe(SessionContext* s, MenuTe* m) {
         return -1;
     }
     TitleRead(s, line + 6, m->title, sizeof m->title);
-    bool letter = true;
     int result = 0;
     while (LineGet(&r, line, sizeof line)) {
         const char* rec = line;
@@ -265,7 +258,7 @@ int MenuReadTe(SessionContext* s, MenuTe* m) {
                        m->name, MENU_ITEMS_MAX, MENU_ITEMS_MAX);
             break;
         }
-        if (RecordParse(s, m->name, rec, m->count + 1, letter, &m->items[m->count]) != REC_READ) {
+        if (RecordParse(s, m->name, rec, m->count + 1, m->letter, &m->items[m->count]) != REC_READ) {
             result = -1;
             break;
         }
@@ -303,9 +296,8 @@ int MenuShowTe(SessionContext* s, const char* name) {
         return MenuRefused(s, upper);
     }
     DLMEditBandClear(p);
-    const bool letter = MenuIsLetterMenu(m) != 0;
-    PcmdLabelSet(p, letter ? 'O' : 'C');
-    const int shown = MenuLayout(p, m, letter);
+    PcmdLabelSet(p, m->letter ? 'O' : 'C');
+    const int shown = MenuLayout(p, m);
     if (shown < m->count) {
         DLMRowClear(p, p->lastEditRow);
         Add(p, "MENUANNOTATION", "*** Increase VYN window depth to see full menu ***", nullptr, p->lastEditRow, 2, 50,
@@ -355,6 +347,7 @@ void MenuEnter(SessionContext* s) {
 
 namespace {
 
+// The item with that ID in the menu or in the menus its items open, each menu searched once.
 MenuBarItem* FindIn(MenuBarMenu* menu, uint32_t id, std::vector<const MenuBarMenu*>& seen) {
     for (const MenuBarMenu* m : seen)
         if (m == menu) return nullptr;
@@ -370,18 +363,14 @@ MenuBarItem* FindIn(MenuBarMenu* menu, uint32_t id, std::vector<const MenuBarMen
 
 }  // namespace
 
-MenuBarItem* MenuItemFindInMenu(SessionContext* s, MenuBarMenu* menu, uint32_t id) {
-    if (!menu) return nullptr;
-    std::vector<const MenuBarMenu*> seen;
-    return FindIn(menu, id, seen);
-}
-
 MenuBarItem* MenuItemFindById(SessionContext* s, const char* idText) {
     char* end = nullptr;
     const unsigned long id = strtoul(idText ? idText : "", &end, 10);
     if (end && end != idText && id > 0 && id <= UINT32_MAX) {
-        for (MenuBarMenu* m = Te()->menus; m; m = m->next)
-            if (MenuBarItem* item = MenuItemFindInMenu(s, m, static_cast<uint32_t>(id))) return item;
+        for (MenuBarMenu* m = Te()->menus; m; m = m->next) {
+            std::vector<const MenuBarMenu*> seen;
+            if (MenuBarItem* item = FindIn(m, static_cast<uint32_t>(id), seen)) return item;
+        }
     }
     MsgShowTeF(s, "", "Internal error, MENUITEM ID=%s, not found.", idText ? idText : "");
     return nullptr;

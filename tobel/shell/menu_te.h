@@ -24,6 +24,7 @@ struct MenuTe {
     int32_t count;                     // items read
     char name[MENU_NAME_MAX + 1];      // upper-cased
     char title[257];                   // from the first record
+    bool letter;                       // every option has at most one character (a letter menu)
 };
 
 // Reads the menu file of the menu named m->name (VynMenu.<name>.txt along ZPATH.MENUS) into m.
@@ -38,12 +39,10 @@ void MenuEnter(SessionContext* s);
 // Frees the current menu (the end of the run, tests).
 void MenuTeFree();
 
-// The menu-bar item with that ID (decimal text) in any menu-bar menu or its sub-menus; null after
-// the message when there is none.
+// The menu-bar item with that ID (decimal text) in any menu-bar menu or the menus its items open
+// (each menu searched once, so a chain of sub-menus that leads back to a menu ends there);
+// null after the message when there is none.
 MenuBarItem* MenuItemFindById(SessionContext* s, const char* idText);
-// The item with that ID in the menu or in the menus its items open (each menu searched once, so a
-// chain of sub-menus that leads back to a menu ends there); null when there is none.
-MenuBarItem* MenuItemFindInMenu(SessionContext* s, MenuBarMenu* menu, uint32_t id);
 // The pop-up lines of a menu-bar menu (mnemonic, padding, legend, " >" for a sub-menu), at most max;
 // each line's ZMB.<letters and digits> variable gets its item's ID. The count.
 int MenuPopupLines(SessionContext* s, MenuBarMenu* menu, char (*lines)[48], int max);

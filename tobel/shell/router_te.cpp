@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "core/session.h"
 #include "core/tasks.h"
 #include "edit/editrec.h"
 #include "editcmd/editcmddispatch.h"
@@ -84,10 +83,7 @@ PcmdContext PcmdContextTe(SessionContext* s) {
 int JumpStep(SessionContext* s, const char* verb) {
     if (verb[0] != '=') return 0;
     if (UserDialogBlocks(s, "Not allowed to jump to menu or function (e.g. '=0.x')")) return 1;
-    if (JumpExecute(s, verb + 1) != 0) {
-        PanelStackPush(s, "dummy", "dummy");
-        PanelBack(s);
-    }
+    if (JumpExecute(s, verb + 1) != 0) PanelReshow(s);
     return 1;
 }
 

@@ -1,6 +1,7 @@
 // The screen print of a menu or dialog panel: its rows as text in a work file, printed by name.
 #include "tobel/shell/screenprint_te.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -39,6 +40,12 @@ struct RowLine {
         }
         return shown;
     }
+    // n characters of the object's content in brackets from pos.
+    void Bracketed(int pos, const PanelObj* o, int n) {
+        Put(pos, '[');
+        Content(pos + 1, o, n);
+        Put(pos + 1 + n, ']');
+    }
 };
 
 }  // namespace
@@ -55,31 +62,17 @@ void PanelRowTextGet(TextPanel* p, char* out, int r) {
         const int c = o->col;
         switch (o->type) {
         case POBJ_INPUT_CHECKBOX:
-            line.Put(c, '[');
-            line.Content(c + 1, o, w);
-            line.Put(c + 1 + w, ']');
+            line.Bracketed(c, o, w);
             line.Put(c + 2 + w, ' ');
             break;
-        case POBJ_BUTTON:
-            line.Put(c, '[');
-            if (w > 1) {
-                // A leading blank of the label is not printed.
-                PanelObj shifted = *o;
-                if (o->text && o->text[o->textOffset] == ' ') shifted.textOffset++;
-                const int k = w - 2 > 1 ? w - 2 : 1;
-                line.Content(c + 1, &shifted, k);
-                line.Put(c + 1 + k, ']');
-            } else {
-                line.Put(c + 1, ']');
-            }
-            break;
-        case POBJ_CHOICE: {
-            const int k = w - 2 > 1 ? w - 2 : 1;
-            line.Put(c, '[');
-            line.Content(c + 1, o, k);
-            line.Put(c + 1 + k, ']');
+        case POBJ_BUTTON: {
+            // A leading blank of the label is not printed; a button one column wide is its brackets.
+            PanelObj shifted = *o;
+            if (w > 1 && o->text && o->text[o->textOffset] == ' ') shifted.textOffset++;
+            line.Bracketed(c, &shifted, w > 1 ? std::max(w - 2, 1) : 0);
             break;
         }
+        case POBJ_CHOICE: line.Bracketed(c, o, std::max(w - 2, 1)); break;
         case POBJ_INPUT:
             // An empty field is a line of underscores.
             if (!line.Content(c, o, w))

@@ -46,7 +46,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     TobelSession* t = Te();
     s->captionHeight = GetSystemMetrics(SM_CYCAPTION);
     t->frameWidth = GetSystemMetrics(SM_CXFRAME) + 5;
-    t->frameHeight = GetSystemMetrics(SM_CYFRAME) + 5;
     int x, y, width, height;
     StartupPositionRead(s, &x, &y, &width, &height);
 
