@@ -18,7 +18,8 @@
 
 static const char kShort[] = "ShowShortMsg";
 
-void MsgPopupTextTe(const char* msgId, const char* text, char* out, int size) {
+// The pop-up text of a message with an id: the id, the text and the offer of short display.
+static void MsgPopupTextTe(const char* msgId, const char* text, char* out, int size) {
     // A composed message holds at most 1023 characters: a longer text is cut, the offer stays whole.
     static const MsgIdBoxForm kForm = {70, 700, "YES - continue 'popup' message\n\nNO - show 'short message' next time"};
     MsgIdBoxText(msgId, text, kForm, out, size);
