@@ -192,14 +192,12 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
     const bool bar = ScrollBarShown(s);
     DLMEditBandClear(p);
     PcmdLabelSet(p, 'C');
-    const int lab = 0, inp = 1, btn = 2;
-    auto fg = [](int el) { return ElemFg(el); };
-    auto bg = [](int el) { return ElemBg(el); };
-    const int colour[3] = {ELEM_DIALOGLABEL, ELEM_DIALOGINPUT, ELEM_DIALOGBUTTON};
+    // Each object's colours are those of its kind's screen element.
+    const int lab = ELEM_DIALOGLABEL, inp = ELEM_DIALOGINPUT, btn = ELEM_DIALOGBUTTON;
     int rc = 0;
     auto add = [&](const char* name, const char* text, const char* cmd, uint32_t type, int row, int col, int dw, int cw,
                    int kind, const char* checkVar = nullptr) {
-        return DLMAddObj(p, name, text, cmd, type, row, col, dw, cw, fg(colour[kind]), bg(colour[kind]), checkVar);
+        return DLMAddObj(p, name, text, cmd, type, row, col, dw, cw, ElemFg(kind), ElemBg(kind), checkVar);
     };
     // The three header rows: R the path row, R + 1 the name row, R + 2 the option row.
     const int pw = std::min(c - 19, 255);
@@ -270,8 +268,8 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
             if (rc) break;
         }
         const int el = e && e->selected ? ELEM_FILELISTSELECT : e && e->isDir ? ELEM_FILELISTDIR : ELEM_FILELISTFILE;
-        rc = DLMAddObj(p, "FLISTENTRY", FListRowTextTe(ft, i, w).c_str(), nullptr, POBJ_STATIC, row, 5, w, w, fg(el),
-                       bg(el));
+        rc = DLMAddObj(p, "FLISTENTRY", FListRowTextTe(ft, i, w).c_str(), nullptr, POBJ_STATIC, row, 5, w, w,
+                       ElemFg(el), ElemBg(el));
     }
     // The status names the first file shown (AtFile): the list's top is the panel's.
     fl->topIndex = ft->topIndex > 0 ? ft->topIndex - 1 : 0;
