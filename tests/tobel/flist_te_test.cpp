@@ -252,6 +252,30 @@ TEST_F(FListTeTest, ALongNameIsCutToTheNameColumnAndWholeOnceItFits) {
     EXPECT_EQ(FListRowTextTe(ft, 1, 60).substr(0, 31), "abcdefghijklmnopqrstuvwxyz.txt ");
 }
 
+// A header row that cannot be added fails the panel's build: the first failure is the one
+// reported and stays the result, and nothing is added after it.
+TEST_F(FListTeTest, AHeaderRowThatCannotBeAddedFailsTheBuildWithItsOwnMessage) {
+    Write("a.txt");
+    TextPanel* p = ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    for (const char* menus : {"MenuBar", "PullDown"}) {
+        VarPut(s, "ZMENUSTYLE", menus);
+        VarPut(s, "ZSCROLLBAR.V", "TRUE");
+        p->firstEditRow = PANEL_MAX_ROWS;  // the name row lies past the last row
+        Ui().messages.clear();
+        Ui().answers.assign(10, UI_ANSWER_YES);  // messages with an id stay pop-ups
+        EXPECT_NE(FListPanelBuild(s, ft), 0) << menus;
+        ASSERT_EQ(Ui().messages.size(), 1u) << menus << ": " << LastMessage();
+        EXPECT_EQ(LastMessage().find("ID:  DLM20\n\nDLMAddObj: STATIC object at row 201, col 2, row must be between 1 "
+                                     "and 200."),
+                  0u)
+            << LastMessage();
+        EXPECT_GT(p->rows[PANEL_MAX_ROWS].count, 0) << menus << ": the path row is there";
+        EXPECT_EQ(p->scrollBar, nullptr) << menus;
+    }
+}
+
 TEST_F(FListTeTest, CountsStopAtTheByteLimit) {
     for (const char* n : {"a", "b", "c", "d"}) Write(n);
     ChromePanel();

@@ -116,6 +116,10 @@ void ElementLine(SchemeReading* rd, int e, const char* keyword, const char* valu
     elements.pairs[e][1] = static_cast<uint8_t>(pair[1]);
 }
 
+// Characters of a scheme file's line that the reader looks at (the rest of a longer line is not
+// read as a line of its own).
+const int CLRSCHEME_LINE_MAX = 255;
+
 // One line of a scheme file (at most CLRSCHEME_LINE_MAX characters).
 void SchemeLine(SchemeReading* rd, const char* line) {
     if (!strncmp(line, "Scheme=", 7)) return;
@@ -133,12 +137,13 @@ void SchemeLine(SchemeReading* rd, const char* line) {
     }
 }
 
-}  // namespace
-
+// The scheme file's name for a scheme name, lower-cased ("vynclrscheme.3270blue.txt").
 void ClrSchemeFileName(const char* name, char* out, int size) {
     OptFileName("VynClrScheme", name ? name : "", out, size);
     StrLower(out);
 }
+
+}  // namespace
 
 int ClrSchemeExists(SessionContext* s, const char* name) {
     char file[VYN_PATH_MAX], found[PATH_SEARCH_OUT];

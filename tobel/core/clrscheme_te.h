@@ -7,9 +7,6 @@ struct SessionContext;
 
 // Lines of a scheme file as the writer makes them: the name, 16 palette lines, 28 element lines.
 const int CLRSCHEME_LINES = 45;
-// Characters of a scheme file's line that the reader looks at (the rest of a longer line is not
-// read as a line of its own).
-const int CLRSCHEME_LINE_MAX = 255;
 
 // Makes the named scheme current: ZCOLORSCHEME takes the name (the Misc options are written), the
 // file's palette and element lines replace what they name (the rest stays), pairs checked, then
@@ -26,5 +23,3 @@ int ClrSchemeWrite(SessionContext* s);
 // Repairs the elements (VoidArea excepted) whose foreground equals their background: each gets
 // 0,3; one message names the scheme and the last element repaired.
 void ClrSchemePairsFix(SessionContext* s);
-// The scheme file's name for a scheme name, lower-cased ("vynclrscheme.3270blue.txt").
-void ClrSchemeFileName(const char* name, char* out, int size);

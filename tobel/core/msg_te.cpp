@@ -17,19 +17,17 @@
 #include "tobel/core/session_te.h"
 
 static const char kShort[] = "ShowShortMsg";
-
-void MsgPopupTextTe(const char* msgId, const char* text, char* out, int size) {
-    // A composed message holds at most 1023 characters: a longer text is cut, the offer stays whole.
-    static const MsgIdBoxForm kForm = {70, 700, "YES - continue 'popup' message\n\nNO - show 'short message' next time"};
-    MsgIdBoxText(msgId, text, kForm, out, size);
-}
+// The pop-up text of a message with an id: the id, the text and the offer of short display. A
+// composed message holds at most 1023 characters: a longer text is cut, the offer stays whole.
+static const MsgIdBoxForm kPopupBox = {70, 700,
+                                       "YES - continue 'popup' message\n\nNO - show 'short message' next time"};
 
 int MsgPopupTe(SessionContext* s, const char* id, const char* t) {
     if (!*id) {
         UiMessageBox(s, t, "VYN Message", UI_BOX_OK);
     } else {
         char box[MSG_TEXT_MAX + 1];
-        MsgPopupTextTe(id, t, box, sizeof box);
+        MsgIdBoxText(id, t, kPopupBox, box, sizeof box);
         MsgAskYesNoSilent(s, box);
         if (!strcmp(VarGet(s, "ZYESNOANSWER"), "NO") && !MsgRuleFind(s, id) && MsgRuleAdd(s, id, kShort))
             OptMessagesWrite(s);

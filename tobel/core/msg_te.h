@@ -15,5 +15,3 @@ int MsgPopupTe(SessionContext* s, const char* msgId, const char* text);
 void MsgRowMessageShow(TextPanel* p, const char* text);
 // A status text on the message row; leaves a short message that stands there alone.
 void MsgRowSet(TextPanel* p, const char* text);
-// The pop-up text of a message with an id: the id, the text and the offer of short display.
-void MsgPopupTextTe(const char* msgId, const char* text, char* out, int size);

@@ -34,8 +34,8 @@ int OutlineColourNumber(const char* name) {
 
 const char* OutlineColourName(int number) { return number >= 1 && number <= 6 ? kOutline[number - 1].name : ""; }
 
-// An unknown name draws in gray, the default outline colour.
-COLORREF OutlineColourRgb(int number) { return number >= 1 && number <= 6 ? kOutline[number - 1].rgb : RGB(128, 128, 128); }
+// The outline colour's RGB; an unknown name draws in gray, the default outline colour.
+static COLORREF OutlineColourRgb(int number) { return number >= 1 && number <= 6 ? kOutline[number - 1].rgb : RGB(128, 128, 128); }
 
 int OutlineColourResolve(int number, COLORREF labelBg, COLORREF inputBg, int* switched) {
     *switched = 0;
@@ -154,7 +154,9 @@ static void Line(HDC dc, int x1, int y1, int x2, int y2) {
     LineTo(dc, x2, y2);
 }
 
-void PanelHideLineMark(HDC dc, int paletteIndex, int rowTop, int lineHeight, int charWidth) {
+// The mark under a row that tells the lines below it are hidden (the current edit's prefix width
+// and HEX mode decide its place), in the colour of a palette index.
+static void PanelHideLineMark(HDC dc, int paletteIndex, int rowTop, int lineHeight, int charWidth) {
     PanelStackEntry* top = PanelStackTop();
     EditRecord* e = top ? top->edit : nullptr;
     if (!e || e->prefixWidth <= 1) return;

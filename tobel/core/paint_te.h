@@ -19,14 +19,10 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
 int FieldEffectRowGap(const char* effect);
 // The row spacing of the panel from ZFIELDEFFECT; another value leaves it as it is.
 void FieldEffectApply(SessionContext* s);
-// The mark under a row that tells the lines below it are hidden (the current edit's prefix width
-// and HEX mode decide its place), in the colour of a palette index.
-void PanelHideLineMark(HDC dc, int paletteIndex, int rowTop, int lineHeight, int charWidth);
 
-// The outline colour: its number (1 Red .. 6 Gray, 0 for an unknown name) and RGB.
+// The outline colour: its number (1 Red .. 6 Gray, 0 for an unknown name) and name.
 int OutlineColourNumber(const char* name);
 const char* OutlineColourName(int number);
-COLORREF OutlineColourRgb(int number);
 // Steps past the outline colours that equal either background (6 is followed by 1); returns the
 // number to use and sets *switched when it differs from the one asked for.
 int OutlineColourResolve(int number, COLORREF labelBg, COLORREF inputBg, int* switched);

@@ -20,7 +20,8 @@
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
 
-const char* PanelObjTypeName(uint32_t type) {
+// The type's name as the messages say it ("BUTTON", ...), "?" for no type.
+static const char* PanelObjTypeName(uint32_t type) {
     // By type number; 0 and 6 are no type.
     static const char* const kNames[] = {"?", "BUTTON", "CHOICE", "EDITLINE", "INPUT", "INPUT_CHECKBOX", "?",
                                          "SCROLLV", "STATIC"};

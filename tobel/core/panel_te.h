@@ -54,9 +54,6 @@ struct TextPanel {
     int32_t barX, barY, barWidth, barHeight, barArrow;  // the scroll bar as last painted
 };
 
-// The type's name as the messages say it ("BUTTON", ...), "?" for no type.
-const char* PanelObjTypeName(uint32_t type);
-
 // A new empty panel of the given size for the session (not yet the session's).
 TextPanel* DLMPanelNew(SessionContext* s, int rows, int cols);
 // Adds an object to its row; checkVar names the variable an INPUT_CHECKBOX stands for (null: none).

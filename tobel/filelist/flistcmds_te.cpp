@@ -185,21 +185,20 @@ void FListRelaunchTe(SessionContext* s, FListTe* ft) {
     FListLaunchTe(s);
 }
 
-void FListBoundsCmdTe(SessionContext* s, const char* operand) {
-    VarPut(s, "ZFLIST.OPTION.BOUNDS", operand);
-    OptFlistWrite(s);
-}
-
-void FListProfileCmdTe(SessionContext* s, const char* operand) { VarPut(s, "ZFLIST.PROF", operand); }
-
 void FListPcmdSwitchTe(SessionContext* s, const char* operand, uint32_t code) {
     if (code < FLTE_FIRST || code > FLTE_LAST) return;
     if (!operand) operand = "";
-    if (code == FLTE_BOUNDS) return FListBoundsCmdTe(s, operand);
+    if (code == FLTE_BOUNDS) {
+        // The default find bounds of File Lists, written to the Flist option group.
+        VarPut(s, "ZFLIST.OPTION.BOUNDS", operand);
+        OptFlistWrite(s);
+        return;
+    }
     FListTe* ft = FListTeCurrent();
     if (!ft) return;
     switch (code) {
-    case FLTE_PROFILE: FListProfileCmdTe(s, operand); return;
+    // The file profile the File List opens its files with, for this session.
+    case FLTE_PROFILE: VarPut(s, "ZFLIST.PROF", operand); return;
     case FLTE_RECURSTOGGLE: FListRelaunchTe(s, ft); return;
     default:
         // Every other word is KalverEdition's too: the one shared command of the word, which shows

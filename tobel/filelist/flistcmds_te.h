@@ -29,10 +29,6 @@ extern const PcmdTableEntry FListCmdTableTe[];
 // do nothing. BOUNDS, PROFILE and RECURSTOGGLE are this edition's own; every other word runs the
 // shared command of that word (FListPcmdSwitch) in this edition's view form.
 void FListPcmdSwitchTe(SessionContext* s, const char* operand, uint32_t code);
-// BOUNDS: the default find bounds of File Lists, written to the Flist option group.
-void FListBoundsCmdTe(SessionContext* s, const char* operand);
-// PROFILE: the file profile the File List opens its files with (ZFLIST.PROF), for this session.
-void FListProfileCmdTe(SessionContext* s, const char* operand);
 // RECURSTOGGLE, and a new Show choice: the File List made again from its folder and mask with the
 // options of now; the old one and its panel entry go.
 void FListRelaunchTe(SessionContext* s, FListTe* ft);

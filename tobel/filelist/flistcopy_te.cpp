@@ -27,6 +27,12 @@
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 
+// Commit of the dialog "copy": the copy, then the dialog again after a failure or back after a
+// success.
+static void DlgCopyCommitTe(SessionContext* s);
+// Commit of the dialog "copymany": each entry of the C or M queue in turn.
+static void FListCopyManyCommit(SessionContext* s);
+
 // The commit step of each copy dialog.
 static DialogCommitFn CommitOf(const char* dialog) {
     return !strcmp(dialog, "copymany") ? FListCopyManyCommit : DlgCopyCommitTe;
@@ -111,7 +117,7 @@ int FListCopyRunTe(SessionContext* s) {
     return step == COPYSTEP_DONE ? 0 : step == COPYSTEP_STOPPED ? -2 : -1;
 }
 
-void DlgCopyCommitTe(SessionContext* s) {
+static void DlgCopyCommitTe(SessionContext* s) {
     if (FListCopyRunTe(s) != 0) {
         CopyDialogAgain(s, "copy");
         return;
@@ -120,7 +126,7 @@ void DlgCopyCommitTe(SessionContext* s) {
     if (FListTe* ft = FListTeCurrent()) FListTeRepaint(s, ft->fl);
 }
 
-void FListCopyManyCommit(SessionContext* s) {
+static void FListCopyManyCommit(SessionContext* s) {
     FListTe* ft = FListTeCurrent();
     if (!ft) return;
     char to[VYN_PATH_MAX];

@@ -16,8 +16,3 @@ void DlgCopyToBrowse(SessionContext* s);
 // the one copy commit in this edition's form (dialogs/copycommit.h): 0 done, -1 refused or failed
 // (message shown), -2 a move onto the source itself.
 int FListCopyRunTe(SessionContext* s);
-// Commit of the dialog "copy": the copy, then the dialog again after a failure or back after a
-// success.
-void DlgCopyCommitTe(SessionContext* s);
-// Commit of the dialog "copymany": each entry of the C or M queue in turn.
-void FListCopyManyCommit(SessionContext* s);

@@ -45,7 +45,9 @@ int FListColumnsWidthTe(int size, int date, int attr, int action, int usaDate) {
     return (w + 8) / 8 * 8;
 }
 
-int FListDateTextTe(const char* format, const int v[6], char* out, size_t size) {
+// A date and time (year, month, day, hour, minute, second) in the date form ("USA", "EUR", "ISO",
+// "JIS"), as the File List column writes it: 0, or -1 with the x pattern for an unknown form.
+static int FListDateTextTe(const char* format, const int v[6], char* out, size_t size) {
     const int y = v[0], mo = v[1], d = v[2], h = v[3], mi = v[4], se = v[5];
     if (!strcmp(format, "USA")) {
         // The column pads month and hour with blanks and the year to four digits.
@@ -190,68 +192,68 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
     const bool bar = ScrollBarShown(s);
     DLMEditBandClear(p);
     PcmdLabelSet(p, 'C');
-    const int lab = 0, inp = 1, btn = 2;
-    auto fg = [](int el) { return ElemFg(el); };
-    auto bg = [](int el) { return ElemBg(el); };
-    const int colour[3] = {ELEM_DIALOGLABEL, ELEM_DIALOGINPUT, ELEM_DIALOGBUTTON};
+    // Each object's colours are those of its kind's screen element.
+    const int lab = ELEM_DIALOGLABEL, inp = ELEM_DIALOGINPUT, btn = ELEM_DIALOGBUTTON;
     int rc = 0;
     auto add = [&](const char* name, const char* text, const char* cmd, uint32_t type, int row, int col, int dw, int cw,
-                   int kind) {
-        return DLMAddObj(p, name, text, cmd, type, row, col, dw, cw, fg(colour[kind]), bg(colour[kind]));
+                   int kind, const char* checkVar = nullptr) {
+        return DLMAddObj(p, name, text, cmd, type, row, col, dw, cw, ElemFg(kind), ElemBg(kind), checkVar);
     };
-    // Row R: the path row.
+    // The three header rows: R the path row, R + 1 the name row, R + 2 the option row.
     const int pw = std::min(c - 19, 255);
-    rc = add("FLISTPATHLBL", "Path", nullptr, POBJ_STATIC, r, 2, 4, 4, lab);
-    if (!rc) rc = add("FLISTPARENTBTN", " < ", "PARENT", POBJ_BUTTON, r, 7, 3, 3, btn);
-    rc = add("FLISTPXBPATH", FListPathTe(ft), nullptr, POBJ_INPUT, r, 11, pw, 255, inp);
-    rc = add("FLISTHISTORYPATH", "  ", "DIALOG FLISTHISTORYPATH", POBJ_BUTTON, r, 11 + pw, 2, 2, btn);
-    rc = add("FLISTPXBBROWSE", " New ", "CODFLISTPXBPATH", POBJ_BUTTON, r, 14 + pw, 5, 5, btn);
-    // Row R + 1: the name row.
     int a = 0, b = 0;
     FListNameRowSplit(c, &a, &b);
-    rc = add("FLISTTYPELBL", "Name", nullptr, POBJ_STATIC, r + 1, 2, 4, 4, lab);
-    rc = add("FLISTPXBEXT", fl->type, nullptr, POBJ_INPUT, r + 1, 7, a - 7, 255, inp);
-    rc = add("FLISTHISTORYEXT", "  ", "DIALOG FLISTHISTORYEXT", POBJ_BUTTON, r + 1, a, 2, 2, btn);
-    if (!rc) rc = add("FLISTDIRMASKLBL", "Dirmask", nullptr, POBJ_STATIC, r + 1, a + 5, 7, 7, lab);
-    rc = add("FLISTDIRMASK", fl->dirMask, nullptr, POBJ_INPUT, r + 1, a + 13, b - 8, 31, inp);
-    // Row R + 2: the option row.
     static const char* const modes[] = {"Browse", "Edit", "View"};
     const char* mode = ft->modeChar == 'E' ? modes[1] : ft->modeChar == 'V' ? modes[2] : modes[0];
+    const bool optionsButton = strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar") != 0;
     struct Obj {
         const char* name;
         const char* text;
         const char* cmd;
         uint32_t type;
-        int col, width, kind;
-    } const row2[] = {
-        {"FLISTSHOWLBL", "Show", nullptr, POBJ_STATIC, 2, 4, lab},
-        {"FLISTSHOW", VarGet(s, "ZFLIST.SHOW"), nullptr, POBJ_INPUT, 7, 9, inp},
-        {"FLISTSHOWBTN", "  ", "FLISTCOMBOSHOW", POBJ_BUTTON, 16, 2, btn},
-        {"FLISTMODELBL", "Mode", nullptr, POBJ_STATIC, 21, 4, lab},
-        {"FLISTMODE", mode, nullptr, POBJ_INPUT, 26, 7, inp},
-        {"FLISTMODEBTN", "  ", "FLISTCOMBOMODE", POBJ_BUTTON, 33, 2, btn},
-        {"FLISTSORTLBL", "Sort", nullptr, POBJ_STATIC, 38, 4, lab},
-        {"FLISTSORT", VarGet(s, "ZFLIST.LASTSORT.FIELD"), nullptr, POBJ_INPUT, 43, 7, inp},
-        {"FLISTSORTBTN", "  ", "FLISTCOMBOSORT", POBJ_BUTTON, 50, 2, btn},
-        {"FLISTSORTDIRECTION", VarGet(s, "ZFLIST.LASTSORT.DIRECTION"), nullptr, POBJ_INPUT, 53, 2, inp},
-        {"FLISTSORTDIRECTIONBTN", "  ", "FLISTCOMBOSORTDIRECTION", POBJ_BUTTON, 55, 2, btn},
-        {"FLISTPROFLBL", "Prof", nullptr, POBJ_STATIC, 60, 4, lab},
-        {"FLISTPROF", VarGet(s, "ZFLIST.PROF"), nullptr, POBJ_INPUT, 65, 12, inp},
-        {"FLISTPROFBTN", "  ", "FLISTCOMBOPROF", POBJ_BUTTON, 77, 2, btn},
+        int row, col, width, kind;
+        int content = 0;  // 0: as wide as shown
+        const char* checkVar = nullptr;
+        bool shown = true;
+    } const header[] = {
+        {"FLISTPATHLBL", "Path", nullptr, POBJ_STATIC, 0, 2, 4, lab},
+        {"FLISTPARENTBTN", " < ", "PARENT", POBJ_BUTTON, 0, 7, 3, btn},
+        {"FLISTPXBPATH", FListPathTe(ft), nullptr, POBJ_INPUT, 0, 11, pw, inp, 255},
+        {"FLISTHISTORYPATH", "  ", "DIALOG FLISTHISTORYPATH", POBJ_BUTTON, 0, 11 + pw, 2, btn},
+        {"FLISTPXBBROWSE", " New ", "CODFLISTPXBPATH", POBJ_BUTTON, 0, 14 + pw, 5, btn},
+        {"FLISTTYPELBL", "Name", nullptr, POBJ_STATIC, 1, 2, 4, lab},
+        {"FLISTPXBEXT", fl->type, nullptr, POBJ_INPUT, 1, 7, a - 7, inp, 255},
+        {"FLISTHISTORYEXT", "  ", "DIALOG FLISTHISTORYEXT", POBJ_BUTTON, 1, a, 2, btn},
+        {"FLISTDIRMASKLBL", "Dirmask", nullptr, POBJ_STATIC, 1, a + 5, 7, lab},
+        {"FLISTDIRMASK", fl->dirMask, nullptr, POBJ_INPUT, 1, a + 13, b - 8, inp, 31},
+        {"FLISTSHOWLBL", "Show", nullptr, POBJ_STATIC, 2, 2, 4, lab},
+        {"FLISTSHOW", VarGet(s, "ZFLIST.SHOW"), nullptr, POBJ_INPUT, 2, 7, 9, inp},
+        {"FLISTSHOWBTN", "  ", "FLISTCOMBOSHOW", POBJ_BUTTON, 2, 16, 2, btn},
+        {"FLISTMODELBL", "Mode", nullptr, POBJ_STATIC, 2, 21, 4, lab},
+        {"FLISTMODE", mode, nullptr, POBJ_INPUT, 2, 26, 7, inp},
+        {"FLISTMODEBTN", "  ", "FLISTCOMBOMODE", POBJ_BUTTON, 2, 33, 2, btn},
+        {"FLISTSORTLBL", "Sort", nullptr, POBJ_STATIC, 2, 38, 4, lab},
+        {"FLISTSORT", VarGet(s, "ZFLIST.LASTSORT.FIELD"), nullptr, POBJ_INPUT, 2, 43, 7, inp},
+        {"FLISTSORTBTN", "  ", "FLISTCOMBOSORT", POBJ_BUTTON, 2, 50, 2, btn},
+        {"FLISTSORTDIRECTION", VarGet(s, "ZFLIST.LASTSORT.DIRECTION"), nullptr, POBJ_INPUT, 2, 53, 2, inp},
+        {"FLISTSORTDIRECTIONBTN", "  ", "FLISTCOMBOSORTDIRECTION", POBJ_BUTTON, 2, 55, 2, btn},
+        {"FLISTPROFLBL", "Prof", nullptr, POBJ_STATIC, 2, 60, 4, lab},
+        {"FLISTPROF", VarGet(s, "ZFLIST.PROF"), nullptr, POBJ_INPUT, 2, 65, 12, inp},
+        {"FLISTPROFBTN", "  ", "FLISTCOMBOPROF", POBJ_BUTTON, 2, 77, 2, btn},
+        {"FLISTRECURS", VarIsTrue(s, "ZFLIST.RECURS") ? "ON " : "OFF", "RECURSTOGGLE", POBJ_INPUT_CHECKBOX, 2, 82, 3, inp,
+         0, "ZFLIST.RECURS"},
+        {"FLISTRECURSLBL", "Recurs", nullptr, POBJ_STATIC, 2, 86, 6, lab},
+        {"FLISTPXBOPTIONS", " Options ", "DIALOG FLISTOPTIONS", POBJ_BUTTON, 2, 94, 9, btn, 0, nullptr, optionsButton},
     };
     // The option row is as wide as its last button: on a narrower panel the objects that do not
-    // fit are left out rather than failing the whole panel.
+    // fit are left out rather than failing the whole panel. The first object that cannot be added
+    // fails the panel, and nothing is added after it.
     auto fits = [c](int col, int width) { return col + width - 1 <= c; };
-    for (const Obj& o : row2)
-        if (!rc && fits(o.col, o.width)) rc = add(o.name, o.text, o.cmd, o.type, r + 2, o.col, o.width, o.width, o.kind);
-    if (!rc && fits(82, 3)) {
-        rc = DLMAddObj(p, "FLISTRECURS", VarIsTrue(s, "ZFLIST.RECURS") ? "ON " : "OFF", "RECURSTOGGLE",
-                       POBJ_INPUT_CHECKBOX, r + 2, 82, 3, 3, fg(colour[inp]), bg(colour[inp]), "ZFLIST.RECURS");
-    }
-    if (!rc && fits(86, 6)) rc = add("FLISTRECURSLBL", "Recurs", nullptr, POBJ_STATIC, r + 2, 86, 6, 6, lab);
-    if (strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar") != 0 && fits(94, 9))
-        rc = add("FLISTPXBOPTIONS", " Options ", "DIALOG FLISTOPTIONS", POBJ_BUTTON, r + 2, 94, 9, 9, btn);
-    if (bar) rc = DLMAddObj(p, "FLISTSCROLLV", "", nullptr, POBJ_SCROLLV, r + 3, c - 1, 1, ft->listRowCount, 0, 0);
+    for (const Obj& o : header)
+        if (!rc && o.shown && (o.row < 2 || fits(o.col, o.width)))
+            rc = add(o.name, o.text, o.cmd, o.type, r + o.row, o.col, o.width, o.content ? o.content : o.width, o.kind,
+                     o.checkVar);
+    if (!rc && bar) rc = DLMAddObj(p, "FLISTSCROLLV", "", nullptr, POBJ_SCROLLV, r + 3, c - 1, 1, ft->listRowCount, 0, 0);
     // The list rows.
     const int w = bar ? c - 8 : c - 5;
     for (int i = 0; !rc && i < ft->listRowCount; ++i) {
@@ -266,8 +268,8 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
             if (rc) break;
         }
         const int el = e && e->selected ? ELEM_FILELISTSELECT : e && e->isDir ? ELEM_FILELISTDIR : ELEM_FILELISTFILE;
-        rc = DLMAddObj(p, "FLISTENTRY", FListRowTextTe(ft, i, w).c_str(), nullptr, POBJ_STATIC, row, 5, w, w, fg(el),
-                       bg(el));
+        rc = DLMAddObj(p, "FLISTENTRY", FListRowTextTe(ft, i, w).c_str(), nullptr, POBJ_STATIC, row, 5, w, w,
+                       ElemFg(el), ElemBg(el));
     }
     // The status names the first file shown (AtFile): the list's top is the panel's.
     fl->topIndex = ft->topIndex > 0 ? ft->topIndex - 1 : 0;

@@ -16,9 +16,6 @@ int FListNameLimitTe(SessionContext* s, TextPanel* p);
 void FListNameRowSplit(int cols, int* a, int* b);
 // Width of the columns text for the fields shown (a multiple of 8 above the raw sum).
 int FListColumnsWidthTe(int size, int date, int attr, int action, int usaDate);
-// A date and time (year, month, day, hour, minute, second) in the date form ("USA", "EUR", "ISO",
-// "JIS"), as the File List column writes it: 0, or -1 with the x pattern for an unknown form.
-int FListDateTextTe(const char* format, const int v[6], char* out, size_t size);
 // One entry's columns text: type or size, date, attributes, the action place.
 std::string FListEntryColumnsText(const FListTe* ft, const DirEntry* e);
 // " Top of List " or " Bottom of List " centred between '*' runs to exactly width characters.

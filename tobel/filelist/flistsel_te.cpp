@@ -26,7 +26,8 @@
 
 static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
 
-int FListPointInList(SessionContext* s, int row, int column) {
+// 1 when (row, column) lies in the list area of the current File List.
+static int FListPointInList(SessionContext* s, int row, int column) {
     FListTe* ft = FListTeCurrent();
     TextPanel* p = Te()->panel;
     if (!ft || !p) return 0;

@@ -7,8 +7,6 @@ struct SessionContext;
 struct DirEntry;
 struct FListTe;
 
-// 1 when (row, column) lies in the list area of the current File List.
-int FListPointInList(SessionContext* s, int row, int column);
 // The current File List when the panel shows it (the top panel is a File List), else null.
 FListTe* FListOnPanel();
 // What the list area shows on a panel row (FROW_*; FROW_NONE off the list area).
