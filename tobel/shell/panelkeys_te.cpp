@@ -59,7 +59,7 @@ static int TextCells(const PanelObj* o) { return o->displayWidth - (o->type == P
 static int RightEdge(const PanelObj* o) { return o->col + TextCells(o) - 1; }
 
 // The object at the cell when it is of the type, else null.
-static PanelObj* ObjOfTypeAt(TextPanel* p, int row, int col, int type) {
+static PanelObj* ObjOfTypeAt(TextPanel* p, int row, int col, uint32_t type) {
     PanelObj* o = DLMObjAt(p, row, col);
     return o && o->type == type ? o : nullptr;
 }
