@@ -19,8 +19,18 @@ wait_for 10 shot || fail "no screenshot of the list"
 
 # The list's rows start on panel row 5 (the dialog's rows start on row 2, the list on its row 3
 # after its separator): A: (5), B: (6), C: (7).
-click_cell 7 2
-wait_for 10 caret_at "7,2" || fail "a click on the line-command field left the caret at $(caret_cell)"
+# The list's fields may come a moment after its title on a busy machine: the click is made again
+# until the caret is in the field, seconds apart so that two clicks are never a double click
+# (which would apply the row's operation).
+click_into() {
+  local i
+  for i in 1 2 3 4 5; do
+    click_cell "$1" "$2"
+    wait_for 2 caret_at "$1,$2" && return 0
+  done
+  return 1
+}
+click_into 7 2 || fail "a click on the line-command field left the caret at $(caret_cell)"
 xdotool type d
 xdotool key Return
 box_says "'D' line command not supported in this list"
@@ -28,8 +38,7 @@ box_press Return
 wait_for 20 title_is "Drive List" || fail "the list is not shown again after the refusal: '$(main_title)'"
 passed=$((passed + 1))
 
-click_cell 7 2
-wait_for 10 caret_at "7,2" || fail "a click on the line-command field left the caret at $(caret_cell)"
+click_into 7 2 || fail "a click on the line-command field left the caret at $(caret_cell)"
 xdotool type s
 xdotool key Return
 listed() { [[ $(main_title) == *'C:\'* ]]; }

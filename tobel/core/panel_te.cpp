@@ -293,7 +293,7 @@ int DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* kin
         for (int i = 0; i < o->displayWidth && o->col + i <= rowWidth; i++) {
             int pos = o->textOffset + i;
             int cell = o->col + i;
-            if (kind) kinds[cell - 1] = o->type == POBJ_CHOICE && i >= o->displayWidth - 2 ? CELL_BUTTON : kind;
+            if (kind) kinds[cell - 1] = o->type == POBJ_CHOICE && i >= o->displayWidth - 2 ? uint8_t{CELL_BUTTON} : kind;
             c[cell - 1] = pos < textLen ? (o->masked && text[pos] != ' ' ? '*' : text[pos]) : ' ';
             f[cell - 1] = o->fg;
             b[cell - 1] = o->bg;
