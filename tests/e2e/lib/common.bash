@@ -296,7 +296,8 @@ dialog_gone() { ! xdotool search --onlyvisible --name "^VYN  $1\$" >/dev/null; }
 crypt_box_ack() {
   local w
   wait_for 20 xdotool search --onlyvisible --name '^Encrypt/Decrypt Message$' || fail "no box saying: $1 ($(box_text))"
-  [[ $(box_text) == *"$1"* ]] || fail "the box says: '$(box_text)'; expected: '$1'"
+  # The box may be up a moment before its text is in it.
+  wait_for 10 box_text_has "$1" || fail "the box says: '$(box_text)'; expected: '$1'"
   w=$(xdotool search --onlyvisible --name '^Encrypt/Decrypt Message$' | tail -1)
   xdotool windowactivate --sync "$w" 2>/dev/null
   xdotool key Return
