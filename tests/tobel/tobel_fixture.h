@@ -24,6 +24,7 @@
 #include "tobel/core/stack_te.h"
 #include "tobel/core/startup_te.h"
 #include "tobel/core/session_te.h"
+#include "tobel/filelist/flist_te.h"
 
 // The panel stack as "kind:NAME " per entry, top first.
 inline std::string PanelStackText() {
@@ -145,7 +146,11 @@ protected:
         // The scroll amount shows on the panel's scroll button, as the edition's screen has it.
         g_ui.scrollAmountShow = TeScrollAmountShow;
     }
-    void TearDown() override { TeReset(nullptr); }
+    // A File List a test leaves behind would be the next test's current one.
+    void TearDown() override {
+        while (FListTeCurrent()) FListDestroyTe(s, FListTeCurrent());
+        TeReset(nullptr);
+    }
     // A panel that becomes the session's, with rows and columns as given and the chrome left out.
     TextPanel* Panel(int rows, int cols) {
         TextPanel* p = DLMPanelNew(s, rows, cols);
