@@ -94,17 +94,13 @@ void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base
     }
     // Each folder once, in the path's order: a folder named twice (the user's and all users' one
     // folder, say) is read and marked once.
-    std::vector<std::string> dirs, dirsUpper;
+    std::vector<std::string> dirs;
     for (size_t from = 0;;) {
         const size_t end = paths.find(';', from);
         std::string dir = paths.substr(from, end == std::string::npos ? std::string::npos : end - from);
         if (!dir.empty() && dir.back() != '\\') dir += '\\';
-        std::string upper = dir;
-        for (char& c : upper) c = AsciiUpper(c);
-        if (dir.empty() || std::find(dirsUpper.begin(), dirsUpper.end(), upper) == dirsUpper.end()) {
-            dirs.push_back(dir);
-            dirsUpper.push_back(upper);
-        }
+        const auto same = [&dir](const std::string& d) { return PathsSame(d.c_str(), dir.c_str()) != 0; };
+        if (dir.empty() || std::none_of(dirs.begin(), dirs.end(), same)) dirs.push_back(dir);
         if (end == std::string::npos) break;
         from = end + 1;
     }

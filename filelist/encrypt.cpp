@@ -420,8 +420,6 @@ static size_t OddControls(const uint8_t* bytes, size_t n) {
 // Text holds at most one odd control in 50 bytes; a wrong key's noise holds about one in ten.
 static int PlausibleCount(size_t odd, size_t total) { return odd * 50 <= total; }
 
-int EncryptClearTextPlausible(const uint8_t* bytes, size_t n) { return PlausibleCount(OddControls(bytes, n), n); }
-
 // The chunk steps of one format.
 struct DecryptCipher {
     int format;

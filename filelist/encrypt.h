@@ -94,10 +94,6 @@ void Fmt3ChunkDecrypt(Fmt3State* st, uint8_t* chunk, int n);
 // The table of format-4 words (exposed for the size of the tests' checks only).
 extern const uint8_t kFmt4Words[62];
 
-// Reports of the encryption, kept apart for tests: 1 when text decrypted with some key looks like
-// readable text (few control bytes), 0 when it looks like the noise a wrong key gives.
-int EncryptClearTextPlausible(const uint8_t* bytes, size_t n);
-
 // Hook for tests: the next write of an output chunk fails (0 off).
 void EncryptWriteFailInject(int on);
 #include "filelist/encryptpath.h"
