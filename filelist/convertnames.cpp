@@ -9,7 +9,7 @@
 int ConvertNamesResolve(SessionContext* s, const ConvertNamesForm& f, const char* oldFile, const char* newFile,
                         char* out, size_t size) {
     auto refuse = [&](const MsgForm& m) {
-        f.say(s, m.id, m.text);
+        MsgFormShow(s, f.say, m);
         return -1;
     };
     if (f.oldMissing.text && !*oldFile) return refuse(f.oldMissing);
@@ -22,9 +22,7 @@ int ConvertNamesResolve(SessionContext* s, const ConvertNamesForm& f, const char
                                   : snprintf(out, size, "%.*s%s", folder, oldFile, newFile);
     if (n < 0 || static_cast<size_t>(n) >= size || n >= MAX_PATH) {
         if (size) out[0] = '\0';
-        char text[MSG_TEXT_MAX + 1];
-        snprintf(text, sizeof text, f.newTooLong.text, newFile);
-        f.say(s, f.newTooLong.id, text);
+        MsgFormShow(s, f.say, f.newTooLong, newFile);
         return -1;
     }
     return 0;

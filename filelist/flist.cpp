@@ -21,6 +21,7 @@
 #include "filelist/dirlist.h"
 #include "filelist/flistbar.h"
 #include "filelist/flistcmds.h"
+#include "filelist/flistview.h"
 #include "filelist/flistlcmd.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flisttask.h"
@@ -281,7 +282,7 @@ void FListStartIn(SessionContext* s, const char* path, const char* type, const F
 
     StrCopyField(fl->type, type);
     if (strcmp(fl->recurs, "TRUE") == 0 && strcmp(VarGet(s, "ZFLIST.DIRMASK"), "*") != 0) {
-        MsgFormShow(s, form.say && form.recursCoerced.id[0] ? form.say : MsgShow, form.recursCoerced);
+        FListFormSay(s, form.say, form.recursCoerced, nullptr);
         VarPut(s, "ZFLIST.DIRMASK", "*");
     }
     StrCopyField(fl->dirMask, VarGet(s, "ZFLIST.DIRMASK"));
