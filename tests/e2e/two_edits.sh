@@ -11,7 +11,9 @@ edition_open a.txt
 
 run_command 'edit b.txt'
 wait_for 20 title_names b.txt || fail "EDIT did not bring b.txt on top: $(main_title)"
-[[ $(status_text) == *'Edits 2'* ]] || fail "status line: $(status_text)"
+# The status line is drawn a moment after the title changes.
+two_edits() { [[ $(status_text) == *'Edits 2'* ]]; }
+wait_for 10 two_edits || fail "status line: $(status_text)"
 run_command swap
 wait_for 20 title_names a.txt || fail "SWAP did not bring a.txt on top: $(main_title)"
 text_click 2 8
