@@ -67,11 +67,7 @@ void NewAgain(SessionContext* s) {
 
 // Adds the rows of the named-list files of dir, scope as given; returns the next row number.
 int DirRowsAdd(SessionContext* s, const std::string& dir, const char* scope, int row) {
-    if (dir.empty()) return row;
-    char mask[64];
-    snprintf(mask, sizeof mask, "%s.*.txt", kBase);
-    DirList* list = DirListBuild(s, nullptr, dir.c_str(), mask, "", 0, 1, 0);
-    return row + DynListRowsAdd(s, list, scope, row);
+    return row + DynListDirRowsAdd(s, kDynListFormShared, dir.c_str(), scope, row);
 }
 
 }  // namespace
@@ -151,12 +147,9 @@ int DynListReadForm(SessionContext* s, const DynListForm& form, const char* dir,
     return 0;
 }
 
-int DynListRowsAdd(SessionContext* s, DirList* list, const char* scope, int first) {
-    return DynListRowsAddForm(s, kDynListFormShared, list, ScopeDir(s, scope).c_str(), scope, first);
-}
-
-int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirList* list, const char* dir,
-                       const char* scope, int first) {
+// The rows of the files of the list, read from dir, in the form (the list freed).
+static int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirList* list, const char* dir,
+                              const char* scope, int first) {
     if (!list) return 0;
     int width = kNameColumn;
     int added = 0;
@@ -186,6 +179,14 @@ int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirList* list
     }
     DirListFree(list);
     return added;
+}
+
+int DynListDirRowsAdd(SessionContext* s, const DynListForm& form, const char* dir, const char* scope, int first) {
+    if (!*dir) return 0;
+    char mask[64];
+    snprintf(mask, sizeof mask, "%s.*.txt", kBase);
+    DirList* list = DirListBuild(s, nullptr, dir, mask, "", 0, 1, 0);
+    return DynListRowsAddForm(s, form, list, dir, scope, first);
 }
 
 void DlgDynListOpenOpen(SessionContext* s) {

@@ -9,7 +9,6 @@
 
 struct DialogAnswerRow;
 struct DialogDialect;
-struct DirList;
 struct ListForm;
 struct SessionContext;
 
@@ -57,14 +56,11 @@ extern const DynListForm kDynListFormShared;
 
 // DIALOG DYNLISTOPEN, LISTDYNAMIC: the rows of both directories, then the dialog.
 void DlgDynListOpenOpen(SessionContext* s);
-// Adds a row DynListOpen.List.<first..> for each named-list file of the list (scope "User" or
-// "AllUser") and frees the list; returns the number of rows added.
-int DynListRowsAdd(SessionContext* s, DirList* list, const char* scope, int first);
-// The same for the form, with the files read from dir: a row is the name padded to the longest
-// name met so far (at least 22 characters), two blanks, then the scope and " - " when one is given,
-// and the description (the form's text when there is none).
-int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirList* list, const char* dir,
-                       const char* scope, int first);
+// Adds a row DynListOpen.List.<first..> for each named-list file of dir (none when dir is empty);
+// returns the number of rows added. A row is the name padded to the longest name met so far (at
+// least 22 characters), two blanks, then the scope and " - " when one is given (null: none), and
+// the description the file holds in the form (the form's text when there is none).
+int DynListDirRowsAdd(SessionContext* s, const DynListForm& form, const char* dir, const char* scope, int first);
 // The rows of DynListOpen (their count in DynListOpen.List.0) shown from the top with none chosen,
 // and none said in the dialect's words when there are no rows.
 void DynListOpenFromTop(SessionContext* s, const DialogDialect& d, const MsgForm& none);

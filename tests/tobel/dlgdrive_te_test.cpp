@@ -42,12 +42,14 @@ TEST_F(DriveDialogs, DriveListSelectStartsAFileList) {
     EXPECT_EQ(Top(), "dialog:DRIVELIST");
     EXPECT_EQ(Te()->panelStack.count, 2u);
     VarPut(s, "ZFLIST.RECURS", "TRUE");
+    VarPut(s, "ZFLIST.SHOW", "Dir");
     LineType(4, "s");
     Enter();
     EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY");
     EXPECT_EQ(Ui().posted, (std::vector<std::string>{"FILELIST NEWSTANDARD"}));
     EXPECT_EQ(Var("ZFLISTPXBPATH"), "E:\\");
     EXPECT_EQ(Var("ZFLISTPXBEXT"), "*.*");
+    EXPECT_EQ(Var("ZFLIST.SHOW"), "Dir+File");
     EXPECT_EQ(Var("ZFLIST.RECURS"), "FALSE");
 }
 
