@@ -63,6 +63,9 @@ const DynListForm kDynListFormTe = {
     "OK to overwrite existing Dynamic File List '%s'?",
     kSettingsTe,
     static_cast<int>(sizeof kSettingsTe / sizeof kSettingsTe[0]),
+    0,
+    0,
+    "FILELIST NEWSTANDARD",
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -117,8 +120,6 @@ int EditTe(SessionContext* s, const std::string& dir, const std::string& name, c
     return 0;
 }
 
-int LaunchTe(SessionContext* s, const std::string&, const std::string& name) { return DynListRun(s, name.c_str()); }
-
 }  // namespace
 
 void DlgDynListOpenCommitTe(SessionContext* s) {
@@ -127,7 +128,7 @@ void DlgDynListOpenCommitTe(SessionContext* s) {
         {'O', DynListVerbOpen}, {'S', DynListVerbOpen},   {'R', DynListVerbRename},
         {},
     };
-    static const DynListOpenWays kWays = {ListDirTe, "ZDYNLISTCOMPILED", "Rename Dynamic List", EditTe, LaunchTe};
+    static const DynListOpenWays kWays = {ListDirTe, "ZDYNLISTCOMPILED", "Rename Dynamic List", EditTe, &kDynListFormTe};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "DYNLISTOPEN", .verbs = kVerbs,
         .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_POSTED,
         .againWay = DLG_AGAIN_POSTED, .context = &kWays};
@@ -139,16 +140,6 @@ void DynListNewCommitTe(SessionContext* s) { DlgDynListNewCommitForm(s, kDynList
 }  // namespace
 
 void DlgDynListNewOpenTe(SessionContext* s) { DynListNewShow(s, kDynListFormTe, DynListNewCommitTe); }
-
-int DynListRun(SessionContext* s, const char* name) {
-    const int rc = DynListReadForm(s, kDynListFormTe, ListDir(s).c_str(), name);
-    if (rc != 0) return rc;
-    DynListSettingsPut(s, kDynListFormTe);
-    const std::string queued = VarGet(s, "DYNLIST.READ.QUEUECMD");
-    CallPcmdExecute(s, "FILELIST NEWSTANDARD");
-    if (!queued.empty()) CallPcmdExecute(s, queued.c_str());
-    return 0;
-}
 
 void DynListPathBrowseCmd(SessionContext* s) {
     DynListPathBrowse(s);
