@@ -6,8 +6,11 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/edition.h"
+#include "core/filerows.h"
 #include "core/histfile.h"
 #include "core/memory.h"
 #include "core/msg.h"
@@ -278,20 +281,9 @@ int StaticListCreate(SessionContext* s) {
     return 0;
 }
 
-namespace {
-struct ListEntry {
-    char dir[256];
-    char name[256];
-};
-}  // namespace
-
-static int NameGreater(const char* a, const char* b) {
-    for (;; a++, b++) {
-        char x = AsciiUpper(*a), y = AsciiUpper(*b);
-        if (x != y) return static_cast<unsigned char>(x) > static_cast<unsigned char>(y) ? 1 : 0;
-        if (!x) return 0;
-    }
-}
+// The rows of the static lists: the name padded to the longest one, a blank, "In: " and the folder;
+// by name the names are compared upper-cased, and a name met again goes before the first row of it.
+static const FileRowsForm kStaticListRows = {0, " ", 1, 1, 0};
 
 int RecentListDlg(SessionContext* s, const char* dialogName, const char* listName) {
     char upper[64];
@@ -302,49 +294,22 @@ int RecentListDlg(SessionContext* s, const char* dialogName, const char* listNam
     StaticListPath(s, s->userOptionsDir, listName, path, sizeof path);
     FILE* f = path[0] ? fopen(path, "rb") : nullptr;
     if (!f) return -1;
-    static ListEntry entries[64 * 4];
-    const int capacity = static_cast<int>(sizeof entries / sizeof entries[0]);
-    int count = 0, lines = 0;
+    const size_t capacity = 64 * 4;
+    std::vector<std::string> files;
+    int lines = 0;
     char line[258];
     while (fgets(line, sizeof line, f)) {
         lines++;
         line[strcspn(line, "\r\n")] = '\0';
         if (strcmp(line, kStaticListHeader) == 0) continue;
-        char* slash = strrchr(line, '\\');
-        if (!slash || count >= capacity) continue;
-        ListEntry entry;
-        StrCopyField(entry.name, slash + 1);
-        slash[1] = '\0';
-        StrCopyField(entry.dir, line);
-        int at = count;
-        if (sorted) {
-            for (int i = 0; i < count; i++) {
-                if (NameGreater(entries[i].name, entry.name)) {
-                    at = i;
-                    break;
-                }
-                if (_stricmp(entries[i].name, entry.name) == 0) {
-                    at = i == count - 1 ? count : i;
-                    break;
-                }
-            }
-        }
-        memmove(&entries[at + 1], &entries[at], (count - at) * sizeof entries[0]);
-        entries[at] = entry;
-        count++;
+        if (!strchr(line, '\\') || files.size() >= capacity) continue;
+        files.push_back(line);
     }
     fclose(f);
-    size_t width = 0;
-    for (int i = 0; i < count; i++) width = strlen(entries[i].name) > width ? strlen(entries[i].name) : width;
-    for (int i = 0; i < count; i++) {
-        char var[128], row[600];
-        snprintf(var, sizeof var, "%s.List.%d", dialogName, i + 1);
-        snprintf(row, sizeof row, "%-*s In: %s", static_cast<int>(width), entries[i].name, entries[i].dir);
-        VarPut(s, var, row);
-    }
-    char var[128];
-    snprintf(var, sizeof var, "%s.List.0", dialogName);
-    VarPutInt(s, var, count);
+    std::vector<const char*> specs;
+    for (const std::string& file : files) specs.push_back(file.c_str());
+    const std::string list = std::string(dialogName) + ".List";
+    FileRowsWrite(s, kStaticListRows, list.c_str(), specs.data(), static_cast<int>(specs.size()), sorted);
     return lines > 0 ? 0 : -1;
 }
 

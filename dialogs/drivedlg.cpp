@@ -122,20 +122,22 @@ void DriveListAnswer(SessionContext* s, const DialogAnswer& a, const ListForm& f
     if (ListWalk(s, a, f) == LIST_STOP || a.rows.empty() || a.rows.back().text.empty()) return;
     const char drive = AsciiUpper(a.rows.back().text[0]);
     ListShowAgain(s, f, DLG_AGAIN_DROP);
-    static_cast<const DriveListOpener*>(f.context)->open(s, drive);
+    DriveFListOpenAs(s, drive, *static_cast<const DriveFListForm*>(f.context));
 }
 
-// KalverEdition's File List of a drive: its root and every file, remembered for the File List
-// fields.
-static void DriveFListOpen(SessionContext* s, char drive) {
-    char path[4] = {drive, ':', '\\', '\0'};
-    VarPut(s, "ZLAST.COD.PATH", path);
-    VarPut(s, "ZFLIST.PATH", path);
-    VarPut(s, "ZLAST.COD.NAME", "*.*");
-    VarPut(s, "ZFLIST.TYPE", "*.*");
-    HistoryAdd(s, HISTORY_PATHS, path);
-    HistoryAdd(s, HISTORY_TYPES, "*.*");
-    CallPcmdExecute(s, "FILELIST NEW");
+void DriveFListOpenAs(SessionContext* s, char drive, const DriveFListForm& form) {
+    const char root[4] = {drive, ':', '\\', '\0'};
+    if (form.show) VarPut(s, "ZFLIST.SHOW", form.show);
+    for (const char* var : form.pathVars)
+        if (var) VarPut(s, var, root);
+    for (const char* var : form.typeVars)
+        if (var) VarPut(s, var, "*.*");
+    if (form.history) {
+        HistoryAdd(s, HISTORY_PATHS, root);
+        HistoryAdd(s, HISTORY_TYPES, "*.*");
+    }
+    if (form.posted) UiCommandPost(s, form.command);
+    else CallPcmdExecute(s, form.command);
 }
 
 void DlgDriveListCommit(SessionContext* s) {
@@ -143,7 +145,10 @@ void DlgDriveListCommit(SessionContext* s) {
         {'S', DriveListVerbSelect, "You must select a drive before clicking on OPEN or pressing ENTER.", DLG_AGAIN_POSTED},
         {},
     };
-    static const DriveListOpener kOpener = {DriveFListOpen};
+    // KalverEdition's File List of a drive: its root and every file, remembered for the File List
+    // fields.
+    static const DriveFListForm kOpener = {{"ZLAST.COD.PATH", "ZFLIST.PATH"}, {"ZLAST.COD.NAME", "ZFLIST.TYPE"},
+        nullptr, 1, "FILELIST NEW", 0};
     static const ListForm kForm = {.dialect = &kDialectShared, .name = "DRIVELIST", .verbs = kVerbs,
         .firstRowOnly = 1, .context = &kOpener};
     // Whatever button or choice ended it, the drive selected is opened.

@@ -34,14 +34,22 @@ void DlgDriveListCommit(SessionContext* s);
 // The answer of the drive list: its commit; a cancel or a failure of its own task marks the list
 // for reading again and pops the task.
 int DlgDriveListAnswer(SessionContext* s, const char* name, int result);
-// The drive list's answer with a form of its S verb (dialogs/listwalk.h; its context the File List
-// opener below): the walk refuses what the form refuses; the drive of the last row chosen gets a
+// How an edition starts the File List of a drive: the variables given its root and "*.*", and the
+// File List command.
+struct DriveFListForm {
+    const char* pathVars[2];  // each given the root ("C:\"; null: none)
+    const char* typeVars[2];  // each given "*.*" (null: none)
+    const char* show;         // ZFLIST.SHOW given this (null: left as it is)
+    int history;              // 1: the root and "*.*" go into the path and type histories
+    const char* command;      // the File List command
+    int posted;               // 1: posted for the message loop; 0: run at once
+};
+// The File List of the drive letter as the form starts it.
+void DriveFListOpenAs(SessionContext* s, char drive, const DriveFListForm& form);
+// The drive list's answer with a form of its S verb (dialogs/listwalk.h; its context the
+// DriveFListForm): the walk refuses what the form refuses; the drive of the last row chosen gets a
 // File List (the list gone first), and none chosen is said by the form.
 void DriveListAnswer(SessionContext* s, const DialogAnswer& a, const ListForm& f);
-// The form's context: opens the File List of the drive letter.
-struct DriveListOpener {
-    void (*open)(SessionContext* s, char drive);
-};
 // S of the list: the row is taken (DriveListAnswer opens its drive).
 int DriveListVerbSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 // S (or Edit) of the network drives: DRIVETOURL2 is posted for the row's drive and mapping (a row

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/calls.h"
 #include "core/dialogstep.h"
 #include "core/history.h"
 #include "core/msg.h"
@@ -67,11 +68,7 @@ void NewAgain(SessionContext* s) {
 
 // Adds the rows of the named-list files of dir, scope as given; returns the next row number.
 int DirRowsAdd(SessionContext* s, const std::string& dir, const char* scope, int row) {
-    if (dir.empty()) return row;
-    char mask[64];
-    snprintf(mask, sizeof mask, "%s.*.txt", kBase);
-    DirList* list = DirListBuild(s, nullptr, dir.c_str(), mask, "", 0, 1, 0);
-    return row + DynListRowsAdd(s, list, scope, row);
+    return row + DynListDirRowsAdd(s, kDynListFormShared, dir.c_str(), scope, row);
 }
 
 }  // namespace
@@ -91,6 +88,9 @@ const DynListForm kDynListFormShared = {
     "OK to overwrite existing list '%s'?",
     kSettings,
     static_cast<int>(sizeof kSettings / sizeof kSettings[0]),
+    1,
+    1,
+    nullptr,
 };
 
 int DynListNameValid(const char* name) {
@@ -151,12 +151,9 @@ int DynListReadForm(SessionContext* s, const DynListForm& form, const char* dir,
     return 0;
 }
 
-int DynListRowsAdd(SessionContext* s, DirList* list, const char* scope, int first) {
-    return DynListRowsAddForm(s, kDynListFormShared, list, ScopeDir(s, scope).c_str(), scope, first);
-}
-
-int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirList* list, const char* dir,
-                       const char* scope, int first) {
+// The rows of the files of the list, read from dir, in the form (the list freed).
+static int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirList* list, const char* dir,
+                              const char* scope, int first) {
     if (!list) return 0;
     int width = kNameColumn;
     int added = 0;
@@ -186,6 +183,14 @@ int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirList* list
     }
     DirListFree(list);
     return added;
+}
+
+int DynListDirRowsAdd(SessionContext* s, const DynListForm& form, const char* dir, const char* scope, int first) {
+    if (!*dir) return 0;
+    char mask[64];
+    snprintf(mask, sizeof mask, "%s.*.txt", kBase);
+    DirList* list = DirListBuild(s, nullptr, dir, mask, "", 0, 1, 0);
+    return DynListRowsAddForm(s, form, list, dir, scope, first);
 }
 
 void DlgDynListOpenOpen(SessionContext* s) {
@@ -232,7 +237,8 @@ int DynListVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListFor
 
 int DynListVerbOpen(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
     std::string name, dir;
-    if (RowList(s, row, f, 'O', &name, &dir) != 0 || WaysOf(f).launch(s, dir, name) != 0) return LIST_STOP;
+    if (RowList(s, row, f, 'O', &name, &dir) != 0 || DynListLaunch(s, *WaysOf(f).form, dir.c_str(), name.c_str()) != 0)
+        return LIST_STOP;
     return LIST_NEXT;
 }
 
@@ -271,10 +277,6 @@ static int EditShared(SessionContext* s, const std::string& dir, const std::stri
     return 0;
 }
 
-static int LaunchShared(SessionContext* s, const std::string& dir, const std::string& name) {
-    return DynListLaunch(s, dir.c_str(), name.c_str());
-}
-
 void DynListNewStart(SessionContext* s, const DynListForm& form) {
     for (int i = 0; i < form.keyCount; i++) VarPut(s, NewVar(form.keys[i].key).c_str(), form.keys[i].dflt);
     VarPut(s, "DynListNew.Name", "");
@@ -299,7 +301,7 @@ void DlgDynListOpenCommit(SessionContext* s) {
         {'S', DynListVerbOpen, kSelect, DLG_AGAIN_POSTED},
         {},
     };
-    static const DynListOpenWays kWays = {ScopeRowDir, nullptr, "Rename Named List", EditShared, LaunchShared};
+    static const DynListOpenWays kWays = {ScopeRowDir, nullptr, "Rename Named List", EditShared, &kDynListFormShared};
     static const ListForm kForm = {.dialect = &kDialectShared, .name = "DYNLISTOPEN", .verbs = kVerbs,
         .unknownStep = LIST_DONE, .stopWay = DLG_AGAIN_POSTED, .againWay = DLG_AGAIN_POSTED, .firstRowOnly = 1,
         .context = &kWays};
@@ -390,19 +392,27 @@ void DlgDynListNewCommitForm(SessionContext* s, const DynListForm& form, const c
     TaskPop(s);
 }
 
-int DynListLaunch(SessionContext* s, const char* dir, const char* name) {
-    if (DynListRead(s, dir, name) != 0) return -1;
-    DynListSettingsPut(s, kDynListFormShared);
-    HistoryAdd(s, HISTORY_PATHS, VarGet(s, "DYNLIST.READ.PATH"));
-    HistoryAdd(s, HISTORY_TYPES, VarGet(s, "DYNLIST.READ.TYPE"));
+int DynListLaunch(SessionContext* s, const DynListForm& form, const char* dir, const char* name) {
+    if (DynListReadForm(s, form, dir, name) != 0) return -1;
+    DynListSettingsPut(s, form);
+    if (form.historyAdd) {
+        HistoryAdd(s, HISTORY_PATHS, VarGet(s, "DYNLIST.READ.PATH"));
+        HistoryAdd(s, HISTORY_TYPES, VarGet(s, "DYNLIST.READ.TYPE"));
+    }
     // Anyone may write the all-users directory: the command such a list queues runs only when
     // the user agrees to it.
     std::string queued = VarGet(s, "DYNLIST.READ.QUEUECMD");
-    if (!queued.empty() && PathsSame(dir, ScopeDir(s, "AllUser").c_str()) && !PathsSame(dir, ScopeDir(s, "User").c_str())) {
+    if (form.askAllUsers && !queued.empty() && PathsSame(dir, ScopeDir(s, "AllUser").c_str()) &&
+        !PathsSame(dir, ScopeDir(s, "User").c_str())) {
         std::string ask = std::string("The named list '") + name +
                           "' of all users runs this command once its File List is built:\n\n" + queued +
                           "\n\nRun the command?";
         if (MsgAskYesNo(s, ask.c_str()) != UI_ANSWER_YES) queued.clear();
+    }
+    if (form.startCommand) {
+        CallPcmdExecute(s, form.startCommand);
+        if (!queued.empty()) CallPcmdExecute(s, queued.c_str());
+        return 0;
     }
     VarPut(s, "ZFLIST.QUEUECMD", queued.c_str());
     TaskNode* top = TaskTop(s);

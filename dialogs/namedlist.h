@@ -9,7 +9,6 @@
 
 struct DialogAnswerRow;
 struct DialogDialect;
-struct DirList;
 struct ListForm;
 struct SessionContext;
 
@@ -51,20 +50,24 @@ struct DynListForm {
     // (DynListSettingsPut).
     const DynListSetting* settings;
     int settingCount;
+    // How a list's File List starts (DynListLaunch).
+    int historyAdd;            // 1: its path and type go into the path and type histories
+    int askAllUsers;           // 1: a command queued by a list of the all-users directory runs only when
+                               // the user agrees
+    const char* startCommand;  // the File List command run, then the queued command; null: the
+                               // queued command in ZFLIST.QUEUECMD and FListLaunch, a dialog on top
+                               // dropped first
 };
 // KalverEdition's named lists (Style and Scope among their keys).
 extern const DynListForm kDynListFormShared;
 
 // DIALOG DYNLISTOPEN, LISTDYNAMIC: the rows of both directories, then the dialog.
 void DlgDynListOpenOpen(SessionContext* s);
-// Adds a row DynListOpen.List.<first..> for each named-list file of the list (scope "User" or
-// "AllUser") and frees the list; returns the number of rows added.
-int DynListRowsAdd(SessionContext* s, DirList* list, const char* scope, int first);
-// The same for the form, with the files read from dir: a row is the name padded to the longest
-// name met so far (at least 22 characters), two blanks, then the scope and " - " when one is given,
-// and the description (the form's text when there is none).
-int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirList* list, const char* dir,
-                       const char* scope, int first);
+// Adds a row DynListOpen.List.<first..> for each named-list file of dir (none when dir is empty);
+// returns the number of rows added. A row is the name padded to the longest name met so far (at
+// least 22 characters), two blanks, then the scope and " - " when one is given (null: none), and
+// the description the file holds in the form (the form's text when there is none).
+int DynListDirRowsAdd(SessionContext* s, const DynListForm& form, const char* dir, const char* scope, int first);
 // The rows of DynListOpen (their count in DynListOpen.List.0) shown from the top with none chosen,
 // and none said in the dialect's words when there are no rows.
 void DynListOpenFromTop(SessionContext* s, const DialogDialect& d, const MsgForm& none);
@@ -79,8 +82,7 @@ struct DynListOpenWays {
     const char* renameTitle; // the title of the rename dialog
     // E: the DynListNew fields from the list and the dialog shown; 0, or -1 after a message.
     int (*edit)(SessionContext* s, const std::string& dir, const std::string& name, const DialogAnswerRow& row);
-    // O and S: the File List of the list started; 0, or -1 after a message.
-    int (*launch)(SessionContext* s, const std::string& dir, const std::string& name);
+    const DynListForm* form;  // O and S: the form the list's File List starts in (DynListLaunch)
 };
 // The verbs of DynListOpen (dialogs/listwalk.h) on the list its row names: C and R hand it to the
 // copy and rename dialogs, D deletes its file and asks for the list again, E edits it, O and S
@@ -111,9 +113,9 @@ int DynListRead(SessionContext* s, const char* dir, const char* name);
 int DynListReadForm(SessionContext* s, const DynListForm& form, const char* dir, const char* name);
 // 1 when the name is made of the letters A to Z, the digits and '-' only.
 int DynListNameValid(const char* name);
-// Reads the list and starts a File List with its settings; returns DynListRead's result. A
-// command queued by a list of the all-users directory runs only when the user agrees.
-int DynListLaunch(SessionContext* s, const char* dir, const char* name);
+// Reads the list in the form and starts a File List with its settings as the form says; returns
+// DynListReadForm's result.
+int DynListLaunch(SessionContext* s, const DynListForm& form, const char* dir, const char* name);
 // The DynListNew fields of a list just read (DynListReadForm) to edit it: each key's value (an
 // empty one as the key's editEmpty where it has one), the name, and the dialog's type "Edit".
 void DynListEditStart(SessionContext* s, const DynListForm& form, const char* name);

@@ -184,6 +184,18 @@ TEST(StaticLists, RowsInFileOrderOrSortedByName) {
     EXPECT_EQ(FileRead(t.Path("VynStaticLst.Favorites.txt")), "*** Vyn Static List ***\r\nC:\\a\x1A\r\nC:\\b\\y.txt\r\n");
 }
 
+// By name, the names are compared upper-cased: a name beginning with '_' comes after the letters,
+// and names differing in case alone keep the rule of equal names.
+TEST(StaticLists, ByNameTheNamesAreComparedUpperCased) {
+    TestSession t;
+    FileWrite(t.Path("VynStaticLst.Mine.txt"), "C:\\u\\_b.txt\r\nC:\\a\\B.TXT\r\nC:\\c\\b.txt\r\nC:\\d\\a.txt\r\n");
+    ASSERT_EQ(RecentListDlg(t.s, "Dlg", "Mine"), 0);
+    std::vector<std::string> rows;
+    for (int i = 1; i <= 4; i++) rows.push_back(VarGet(t.s, ("Dlg.List." + std::to_string(i)).c_str()));
+    EXPECT_EQ(rows, (std::vector<std::string>{"a.txt  In: C:\\d\\", "b.txt  In: C:\\c\\", "B.TXT  In: C:\\a\\",
+                                              "_b.txt In: C:\\u\\"}));
+}
+
 // The dialog as the user answers it: a popup verb (or none) and the chosen row.
 void Answer(const char* verb, const char* row) {
     Ui().onDialog = [verb, row](SessionContext* s, const char* name) {

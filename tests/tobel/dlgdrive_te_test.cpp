@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/history.h"
 #include "dialogs/namedlist.h"
 #include "tobel/dialogs/drivedlg_te.h"
 #include "dialogs_fixture.h"
@@ -42,12 +43,14 @@ TEST_F(DriveDialogs, DriveListSelectStartsAFileList) {
     EXPECT_EQ(Top(), "dialog:DRIVELIST");
     EXPECT_EQ(Te()->panelStack.count, 2u);
     VarPut(s, "ZFLIST.RECURS", "TRUE");
+    VarPut(s, "ZFLIST.SHOW", "Dir");
     LineType(4, "s");
     Enter();
     EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY");
     EXPECT_EQ(Ui().posted, (std::vector<std::string>{"FILELIST NEWSTANDARD"}));
     EXPECT_EQ(Var("ZFLISTPXBPATH"), "E:\\");
     EXPECT_EQ(Var("ZFLISTPXBEXT"), "*.*");
+    EXPECT_EQ(Var("ZFLIST.SHOW"), "Dir+File");
     EXPECT_EQ(Var("ZFLIST.RECURS"), "FALSE");
 }
 
@@ -224,15 +227,23 @@ TEST_F(DynLists, NewListAfterAnEditWritesTheDefaults) {
 }
 
 // O runs the list: the File List options from the definition (bounds and record length cleared),
-// FILELIST NEWSTANDARD, then the queued command. A definition gone is refused by its reader.
+// FILELIST NEWSTANDARD, then the queued command, asked about by no question even when the lists'
+// directory is the all-users one; the path and type histories stay as they were. A definition gone
+// is refused by its reader.
 TEST_F(DynLists, RunSetsTheFileListAndQueuesItsCommand) {
     List("SRC", "Path=D:\\src\nType=*.cpp\nSortAD=D\nQueueCmd=sort size\nShow=FileOnly\n");
     VarPut(s, "ZFLIST.OPTION.BOUNDS", "1 10");
     VarPut(s, "ZFLIST.OPTION.MAXRECLEN", "80");
+    StrCopyField(s->allUsersOptionsDir, dir.c_str());
+    int paths = 0, types = 0;
+    const std::string pathBefore = HistorySlots(s, HISTORY_PATHS, &paths)[0];
+    const std::string typeBefore = HistorySlots(s, HISTORY_TYPES, &types)[0];
     Dialog("DYNLISTOPEN");
     LineType(1, "o");
     Enter();
     EXPECT_EQ(Run(), (std::vector<std::string>{"FILELIST NEWSTANDARD", "sort size"}));
+    EXPECT_EQ(HistorySlots(s, HISTORY_PATHS, &paths)[0], pathBefore);
+    EXPECT_EQ(HistorySlots(s, HISTORY_TYPES, &types)[0], typeBefore);
     EXPECT_EQ(Var("ZFLISTPXBPATH"), "D:\\src");
     EXPECT_EQ(Var("ZFLISTPXBEXT"), "*.cpp");
     EXPECT_EQ(Var("ZFLIST.LASTSORT.FIELD"), "Name");
@@ -243,7 +254,7 @@ TEST_F(DynLists, RunSetsTheFileListAndQueuesItsCommand) {
     EXPECT_EQ(Var("ZFLIST.OPTION.BOUNDS"), "");
     EXPECT_EQ(Var("ZFLIST.OPTION.MAXRECLEN"), "");
     Ui().messages.clear();
-    EXPECT_NE(DynListRun(s, "GONE"), 0);
+    EXPECT_NE(DynListLaunch(s, kDynListFormTe, dir.c_str(), "GONE"), 0);
     EXPECT_EQ(Said(), "DLGDYNLIST20: Unable to open Dynamic File List definition file for read:\n\n" + dir +
                           "\\VynNamedLst.GONE.txt");
 }

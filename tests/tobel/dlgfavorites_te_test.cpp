@@ -50,6 +50,17 @@ TEST_F(Favorites, RowsOrderedByNamePaddedAndCut) {
     EXPECT_EQ(Row(4), "Zeta.txt" + std::string(64 - 8, ' ') + "  In: C:\\b\\");
 }
 
+// By name, the names are compared as _stricmp does (lower-cased): a name beginning with '_' comes
+// before the letters.
+TEST_F(Favorites, ByNameAnUnderscoreComesBeforeTheLetters) {
+    Slots({"C:\\b\\b.txt", "C:\\u\\_b.txt", "C:\\a\\a.txt"});
+    Dialog("FAVORITES");
+    ASSERT_EQ(Var("Favorites.List.0"), "3");
+    EXPECT_EQ(Row(1), "_b.txt  In: C:\\u\\");
+    EXPECT_EQ(Row(2), "a.txt   In: C:\\a\\");
+    EXPECT_EQ(Row(3), "b.txt   In: C:\\b\\");
+}
+
 // A row whose name was cut stands for its own favorite: X on the second of two names that differ
 // only past the cut removes that one, and the file keeps the other, byte for byte.
 TEST_F(Favorites, CutRowsMapToTheirOwnFavorites) {

@@ -8,13 +8,11 @@
 #include "core/calls.h"
 #include "core/ossvc.h"
 #include "core/session.h"
-#include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/drivedlg.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/namedlist.h"
-#include "filelist/dirlist.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/core/msg_te.h"
@@ -65,27 +63,18 @@ const DynListForm kDynListFormTe = {
     "OK to overwrite existing Dynamic File List '%s'?",
     kSettingsTe,
     static_cast<int>(sizeof kSettingsTe / sizeof kSettingsTe[0]),
+    0,
+    0,
+    "FILELIST NEWSTANDARD",
 };
 
 // ---------------------------------------------------------------------------------------------
 // Drives
 
-namespace {
-
-// The File List of a drive: its root, every file, once the message loop is back.
-void DriveFListOpenTe(SessionContext* s, char drive) {
-    const char root[4] = {drive, ':', '\\', '\0'};
-    VarPut(s, "ZFLIST.SHOW", "Dir+File");
-    VarPut(s, "ZFLISTPXBPATH", root);
-    VarPut(s, "ZFLISTPXBEXT", "*.*");
-    UiCommandPost(s, "FILELIST NEWSTANDARD");
-}
-
-}  // namespace
-
 void DlgDriveListCommitTe(SessionContext* s) {
     static const ListVerb kVerbs[] = {{'S', DriveListVerbSelect}, {}};
-    static const DriveListOpener kOpener = {DriveFListOpenTe};
+    // The File List of a drive: its root, every file, once the message loop is back.
+    static const DriveFListForm kOpener = {{"ZFLISTPXBPATH"}, {"ZFLISTPXBEXT"}, "Dir+File", 0, "FILELIST NEWSTANDARD", 1};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "DRIVELIST", .verbs = kVerbs,
         .none = {"", "You must select a drive before clicking on OPEN or pressing ENTER."},
         .unknown = {"DLGDRIVELIST20", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
@@ -107,9 +96,7 @@ void DlgDriveToURLCommitTe(SessionContext* s) {
 
 void DlgDynListOpenOpenTe(SessionContext* s) {
     if (!VarIsTrue(s, "ZDYNLISTCOMPILED")) {
-        const std::string dir = ListDir(s);
-        DirList* files = dir.empty() ? nullptr : DirListBuild(s, nullptr, dir.c_str(), "VynNamedLst.*.txt", "", 0, 1, 0);
-        const int rows = DynListRowsAddForm(s, kDynListFormTe, files, dir.c_str(), nullptr, 1);
+        const int rows = DynListDirRowsAdd(s, kDynListFormTe, ListDir(s).c_str(), nullptr, 1);
         VarPutInt(s, "DynListOpen.List.0", rows);
         VarPut(s, "ZDYNLISTCOMPILED", "TRUE");
     }
@@ -133,8 +120,6 @@ int EditTe(SessionContext* s, const std::string& dir, const std::string& name, c
     return 0;
 }
 
-int LaunchTe(SessionContext* s, const std::string&, const std::string& name) { return DynListRun(s, name.c_str()); }
-
 }  // namespace
 
 void DlgDynListOpenCommitTe(SessionContext* s) {
@@ -143,7 +128,7 @@ void DlgDynListOpenCommitTe(SessionContext* s) {
         {'O', DynListVerbOpen}, {'S', DynListVerbOpen},   {'R', DynListVerbRename},
         {},
     };
-    static const DynListOpenWays kWays = {ListDirTe, "ZDYNLISTCOMPILED", "Rename Dynamic List", EditTe, LaunchTe};
+    static const DynListOpenWays kWays = {ListDirTe, "ZDYNLISTCOMPILED", "Rename Dynamic List", EditTe, &kDynListFormTe};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "DYNLISTOPEN", .verbs = kVerbs,
         .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_POSTED,
         .againWay = DLG_AGAIN_POSTED, .context = &kWays};
@@ -155,16 +140,6 @@ void DynListNewCommitTe(SessionContext* s) { DlgDynListNewCommitForm(s, kDynList
 }  // namespace
 
 void DlgDynListNewOpenTe(SessionContext* s) { DynListNewShow(s, kDynListFormTe, DynListNewCommitTe); }
-
-int DynListRun(SessionContext* s, const char* name) {
-    const int rc = DynListReadForm(s, kDynListFormTe, ListDir(s).c_str(), name);
-    if (rc != 0) return rc;
-    DynListSettingsPut(s, kDynListFormTe);
-    const std::string queued = VarGet(s, "DYNLIST.READ.QUEUECMD");
-    CallPcmdExecute(s, "FILELIST NEWSTANDARD");
-    if (!queued.empty()) CallPcmdExecute(s, queued.c_str());
-    return 0;
-}
 
 void DynListPathBrowseCmd(SessionContext* s) {
     DynListPathBrowse(s);

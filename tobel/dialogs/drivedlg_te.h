@@ -8,7 +8,8 @@ struct SessionContext;
 struct DynListForm;
 
 // TobelEdition's dynamic list files: Description, Path, Type, QueueCmd, Sort, SortAD, Profile,
-// Imacro, Xmacro, Mode and Show, every line written; its words and message ids.
+// Imacro, Xmacro, Mode and Show, every line written; its words and message ids. A list's File List
+// starts by FILELIST NEWSTANDARD, then its queued command runs; the histories are left as they are.
 extern const DynListForm kDynListFormTe;
 
 // DIALOG DRIVELIST / DRIVETOURL run the shared openers (dialogs/drivedlg.h).
@@ -26,8 +27,5 @@ void DlgDynListOpenCommitTe(SessionContext* s);
 // DIALOG DYNLISTNEW: the title for a new or an edited list, then the dialog; its commit is the
 // shared one in this edition's form.
 void DlgDynListNewOpenTe(SessionContext* s);
-// The File List of a definition (FILELIST NEWSTANDARD with its settings), then its queued
-// command: 0, or the reader's failure after its message.
-int DynListRun(SessionContext* s, const char* name);
 // CODDYNLISTNEW: a folder chosen for DynListNew.Path, the dialog shown again.
 void DynListPathBrowseCmd(SessionContext* s);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/filerows.h"
 #include "core/history.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -14,7 +15,7 @@
 #include "dialogs/recentdlg.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/dialogs/filerows_te.h"
+#include "tobel/dialogs/recentdlg_te.h"
 #include "tobel/filelist/fileserv_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/sessionsvc_te.h"
@@ -30,7 +31,7 @@ std::string RowVar(int n) { return "Favorites.List." + std::to_string(n); }
 void DlgFavoritesOpenTe(SessionContext* s) {
     int count = 0;
     char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
-    const int n = FileRowsWrite(s, "Favorites.List", slots, count, true);
+    const int n = FileRowsWrite(s, kFileRowsFormTe, "Favorites.List", slots, count, true);
     for (int i = n + 1; i <= count; i++) VarPut(s, RowVar(i).c_str(), "");
     DialogRunTe(s, "FAVORITES");
 }
@@ -38,7 +39,7 @@ void DlgFavoritesOpenTe(SessionContext* s) {
 int FavoriteRowFileSpec(SessionContext* s, char* out, int size, int row) {
     int count = 0;
     char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
-    return FileRowSpec(s, "Favorites.List", slots, count, true, row, out, size);
+    return FileRowSpec(s, kFileRowsFormTe, "Favorites.List", slots, count, true, row, out, size);
 }
 
 namespace {

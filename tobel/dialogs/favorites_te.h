@@ -7,7 +7,7 @@ struct SessionContext;
 
 // DIALOG FAVORITES: Favorites.List rows ordered by file name (any case), each the name padded to
 // the longest one (at most 64, a longer name cut), two blanks, "In: " and the directory with its
-// backslash (tobel/dialogs/filerows_te.h).
+// backslash (core/filerows.h).
 void DlgFavoritesOpenTe(SessionContext* s);
 // ENTER on FAVORITES: the first line command: B, E, I, P, V (S by ZRECENTMODE) hand the file to
 // the file services after going back; X removes it and shows the list again.

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/filerows.h"
 #include "core/history.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -11,9 +12,15 @@
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/filelist/fileserv_te.h"
-#include "tobel/dialogs/filerows_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
+
+const FileRowsForm kFileRowsFormTe = {64, "  ", 0, 0, 1};
+
+const ListVerb kFileRowVerbsTe[] = {
+    {'B', FileListVerbServe}, {'E', FileListVerbServe}, {'I', FileListVerbServe}, {'P', FileListVerbServe},
+    {'V', FileListVerbServe}, {'S', FileListVerbServe}, {'X', FileListVerbRemove}, {},
+};
 
 namespace {
 
@@ -27,8 +34,8 @@ void EmptySay(SessionContext* s) { MsgShowTe(s, "", kRecentEmpty); }
 
 void DlgRecentOpenTe(SessionContext* s) {
     FileHistoryLoad(s);
-    if (FileRowsNameWidth(s->fileHistory, VYN_HISTORY_ENTRIES) == 0) return EmptySay(s);
-    FileRowsWrite(s, kRows, s->fileHistory, VYN_HISTORY_ENTRIES, ByName(s));
+    if (FileRowsNameWidth(kFileRowsFormTe, s->fileHistory, VYN_HISTORY_ENTRIES) == 0) return EmptySay(s);
+    FileRowsWrite(s, kFileRowsFormTe, kRows, s->fileHistory, VYN_HISTORY_ENTRIES, ByName(s));
     DialogRunTe(s, "recent");
 }
 
@@ -37,7 +44,7 @@ namespace {
 // The file specification of the row as the list was made: the history entry the row shows, whole
 // even when its name was cut for the row. "" (and -1) for a row the list does not have.
 int RecentRowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int size) {
-    return FileRowSpec(s, kRows, s->fileHistory, VYN_HISTORY_ENTRIES, ByName(s), row.n, out, size);
+    return FileRowSpec(s, kFileRowsFormTe, kRows, s->fileHistory, VYN_HISTORY_ENTRIES, ByName(s), row.n, out, size);
 }
 
 // X: the first history entry that is exactly the file name (trailing dots dropped) goes, the later
@@ -47,7 +54,7 @@ int RecentRemoveTe(SessionContext* s, const ListForm&, const char* path) {
     std::string text = path ? path : "";
     while (!text.empty() && text.back() == '.') text.pop_back();
     FileHistoryRemove(s, text.c_str());
-    if (FileRowsNameWidth(s->fileHistory, VYN_HISTORY_ENTRIES)) {
+    if (FileRowsNameWidth(kFileRowsFormTe, s->fileHistory, VYN_HISTORY_ENTRIES)) {
         PanelReshow(s);
         return LIST_DONE;
     }

@@ -2,7 +2,17 @@
 // file name, each file opened again, handed to a file service or taken out by line command.
 #pragma once
 
+struct FileRowsForm;
+struct ListVerb;
 struct SessionContext;
+
+// The rows of this edition's lists of files (core/filerows.h): a name longer than 64 characters
+// cut to 61 and "...", two blanks before "In: ", by name compared as _stricmp does and a name met
+// again directly after its first row, the list shown from its top.
+extern const FileRowsForm kFileRowsFormTe;
+// The line commands of the lists of files (dialogs/recentdlg.h): B, E, I, P, V and S (by
+// ZRECENTMODE) hand the row's file to the file services, X takes it out.
+extern const ListVerb kFileRowVerbsTe[];
 
 // DIALOG RECENT: the history read anew into ZMRULIST rows, in history order (newest first) or
 // by file name when ZRECENT.SORTBYNAME is "TRUE"; each row the name padded to the longest one,
