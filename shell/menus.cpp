@@ -504,3 +504,7 @@ const char* MenuMnemonicPad(char mnemonic) {
     if (mnemonic == 'I' || mnemonic == 'J') return "    ";
     return mnemonic == 'M' || mnemonic == 'W' ? "  " : "   ";
 }
+
+void MenuPopupLineText(char mnemonic, const char* legend, int opensMenu, char* out, size_t size) {
+    snprintf(out, size, "%c%s%s%s", mnemonic, MenuMnemonicPad(mnemonic), legend, opensMenu ? " >" : "");
+}

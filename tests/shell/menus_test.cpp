@@ -56,6 +56,28 @@ TEST(Menus, AcceleratorsOfALongMenu) {
     for (int k = 34; k <= 40; ++k) EXPECT_EQ("Z   t" + std::to_string(k), help[k - 1]);
 }
 
+// A pop-up line as both editions draw it: the legends line up after narrow and wide mnemonics,
+// and an item that opens a sub-menu ends in " >"; a line too long for its buffer is cut, not run
+// past it.
+TEST(Menus, PopupLineOfAnItem) {
+    struct Case {
+        char mnemonic;
+        const char* legend;
+        int opensMenu;
+        size_t size;
+        const char* line;
+    } cases[] = {
+        {'1', "Save", 0, 48, "1   Save"},       {'I', "Info", 0, 48, "I    Info"},
+        {'W', "Window", 1, 48, "W  Window >"},  {' ', "Bar item", 0, 48, "    Bar item"},
+        {'A', "Encrypt", 1, 8, "A   Enc"},
+    };
+    for (const Case& c : cases) {
+        char line[48];
+        MenuPopupLineText(c.mnemonic, c.legend, c.opensMenu, line, c.size);
+        EXPECT_STREQ(c.line, line) << c.legend;
+    }
+}
+
 TEST(Menus, MenuCommandNamesAndAvailability) {
     TestSession t;
     SessionMenusBuild(t.s);

@@ -49,8 +49,6 @@ bool OneOf(const char* item, std::initializer_list<const char*> texts) {
     return false;
 }
 
-TextPanel* Panel() { return Te()->panel; }
-
 // ---- Item lists ----
 
 void HistoryItems(SessionContext* s, PopupMenuTe* m, int store) {
@@ -93,7 +91,7 @@ void EditItems(SessionContext* s, PopupMenuTe* m) {
 
 // The dialog object under the caret.
 DialogObjTe* ChoiceAtCaret(SessionContext* s) {
-    TextPanel* p = Panel();
+    TextPanel* p = Te()->panel;
     if (!p || strcmp(PanelTopKind(), "dialog") != 0) return nullptr;
     return DialogObjAt(s, DialogRowOfPanel(s, p->caretRow), p->caretCol);
 }
@@ -112,14 +110,14 @@ void ChoiceItems(SessionContext* s, PopupMenuTe* m) {
 // The File List on the panel, when the panel has the field.
 FListTe* ListWithField(const char* field, PanelObj** f) {
     FListTe* ft = FListOnPanel();
-    *f = ft && Panel() ? DLMObjFind(Panel(), field) : nullptr;
+    *f = ft && Te()->panel ? DLMObjFind(Te()->panel, field) : nullptr;
     return *f ? ft : nullptr;
 }
 
 void FieldShow(PanelObj* f, const char* text) {
     DLMObjSetText(f, text);
     f->textOffset = 0;
-    DLMRowsInvalidate(Panel(), f->row, 1);
+    DLMRowsInvalidate(Te()->panel, f->row, 1);
 }
 
 // The item when it is one of the choices of the File List header's list, else the default after a
@@ -140,7 +138,7 @@ void PickMenuBar(SessionContext* s, const char* item) {
         MsgShowTeF(s, "VYNPOPUP05", "No primary command registered for menu item:  %s", item);
         return;
     }
-    TextPanel* p = Panel();
+    TextPanel* p = Te()->panel;
     MenuItemRun(s, item, id, p ? p->caretRow : 1, p ? p->caretCol : 1);
 }
 
@@ -204,7 +202,7 @@ void PickTypeHistory(SessionContext* s, const char* item) { PickHistory(s, item,
 
 // The item's first letter typed as the line command of the list row under the caret, and entered.
 void PickDialogList(SessionContext*, const char* item) {
-    TextPanel* p = Panel();
+    TextPanel* p = Te()->panel;
     if (!p || !item[0] || strcmp(PanelTopKind(), "dialog") != 0) return;
     DLMCaretSet(p, p->caretRow, 2);
     PanelCharTyped(p, item[0]);
@@ -215,7 +213,7 @@ void PickDialogList(SessionContext*, const char* item) {
 // it is one of them.
 void PickFileList(SessionContext* s, const char* item) {
     FListTe* ft = FListOnPanel();
-    TextPanel* p = Panel();
+    TextPanel* p = Te()->panel;
     if (!ft || !p || !item[0] || FListRowKind(ft, p->caretRow) != FROW_ENTRY) return;
     DirEntry* e = ft->rowEntry[p->caretRow - ft->firstListRow];
     if (!e->selected) {
@@ -226,12 +224,12 @@ void PickFileList(SessionContext* s, const char* item) {
     FListPanelInput(s);
 }
 
-void PickInputField(SessionContext*, const char* item) { FieldVerbRun(Panel(), item); }
+void PickInputField(SessionContext*, const char* item) { FieldVerbRun(Te()->panel, item); }
 
 // Cut, Copy and Delete act on the edit's selection; anything else is entered as if typed on the
 // command line (line commands act on the cursor line).
 void PickEdit(SessionContext* s, const char* item) {
-    TextPanel* p = Panel();
+    TextPanel* p = Te()->panel;
     const PanelStackEntry* top = PanelStackTop();
     if (!p || !item[0] || !top || strcmp(top->kind, "task") != 0 || !top->edit) return;
     PanelLineCommandSelectionClear(item);
@@ -246,7 +244,7 @@ void PickEdit(SessionContext* s, const char* item) {
 }
 
 void PickChoice(SessionContext*, const char* item) {
-    TextPanel* p = Panel();
+    TextPanel* p = Te()->panel;
     PanelObj* o = p ? DLMObjAt(p, p->caretRow, p->caretCol) : nullptr;
     if (!o || o->type != POBJ_CHOICE) return;
     FieldShow(o, item);
@@ -387,7 +385,7 @@ int PopupMenuMnemonic(int key) {
 
 void FListRowStatusShow(SessionContext* s) {
     FListTe* ft = FListTeCurrent();
-    TextPanel* p = Panel();
+    TextPanel* p = Te()->panel;
     if (!ft || !p) return;
     char status[400];
     FListStatusText(s, ft->fl, status, sizeof status);
