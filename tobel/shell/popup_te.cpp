@@ -17,7 +17,9 @@
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistbar.h"
+#include "filelist/flistkeys.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flistpopup.h"
 #include "tobel/dialogs/dialogdef_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/filelist/flistcmds_te.h"
@@ -37,10 +39,6 @@ PopupMenuTe* g_popup = nullptr;
 
 void Add(PopupMenuTe* m, const char* text) {
     if (m->count < POPUP_ITEMS_MAX) StrCopyField(m->items[m->count++], text);
-}
-
-void AddAll(PopupMenuTe* m, std::initializer_list<const char*> texts) {
-    for (const char* t : texts) Add(m, t);
 }
 
 bool OneOf(const char* item, std::initializer_list<const char*> texts) {
@@ -72,14 +70,17 @@ void DialogListItems(SessionContext* s, PopupMenuTe* m) {
     }
 }
 
+// The File List pop-up, less the verbs this edition's File Lists lack.
 void FileListItems(SessionContext*, PopupMenuTe* m) {
-    AddAll(m, {"Edit", "Browse", "View", "Copy...", "Move...", "Delete", "Shred", "Rename", "Print", "Info", "Xclude",
-               "SEPARATOR", "Open", "Touch", "UserCmd"});
+    static const char* const kAbsent[] = {"Encrypt", "CutX", "CopyX", "PasteX", nullptr};
     FListTe* ft = FListTeCurrent();
-    if (ft && ft->fl->recycleView) AddAll(m, {"SEPARATOR", "Restore"});
+    for (const FListPopupItem* it : FListPopupOffered(ft ? ft->fl : nullptr, kAbsent))
+        Add(m, it->text ? it->text : "SEPARATOR");
 }
 
-void InputFieldItems(SessionContext*, PopupMenuTe* m) { AddAll(m, {"Cut", "Copy", "Paste", "Delete"}); }
+void InputFieldItems(SessionContext*, PopupMenuTe* m) {
+    for (const char* t : {"Cut", "Copy", "Paste", "Delete"}) Add(m, t);
+}
 
 void EditItems(SessionContext* s, PopupMenuTe* m) {
     for (int n = 1; n <= POPUP_ITEMS_MAX; n++) {
