@@ -172,11 +172,8 @@ void HeaderPickRun(SessionContext* s, const HeaderPick& h, const char* item) {
     PanelObj* f;
     FListTe* ft = ListWithField(h.field, &f);
     if (!ft) return;
-    const bool onePath = !(ft->fl->paths.head && ft->fl->paths.head->next);
-    if (&h == &kSortPick && !strcmp(item, "Path") && onePath) {
-        MsgShowTe(s, "", kFListSortPathRefused);
-        return;
-    }
+    const bool several = ft->fl->paths.head && ft->fl->paths.head->next;
+    if (&h == &kSortPick && FListSortPathRefused(s, item, several, MsgShowTe)) return;
     if (&h == &kModePick) ft->modeChar = item[0];
     VarPut(s, h.var, item);
     if (h.then == THEN_FIELD_SHOWN) return FieldShow(f, item);
