@@ -218,8 +218,6 @@ static void PathApply(SessionContext* s, FList* fl) {
     Relaunch(s, fl);
 }
 
-const char kFListSortPathRefused[] = "Can not sort  'Path'  when File List has only one path, ignored.";
-
 // The header control's value applied, or refused with a message and the control put back.
 static void HeaderApply(SessionContext* s, FList* fl, int control, const char* value) {
     const bool multiPath = fl->dirList && fl->dirList->mixedPaths;
@@ -245,8 +243,7 @@ static void HeaderApply(SessionContext* s, FList* fl, int control, const char* v
         VarPut(s, "ZFLIST.MODE", value);
         return;
     case FLC_SORT:
-        if (_stricmp(value, "Path") == 0 && !multiPath) {
-            MsgShow(s, "", kFListSortPathRefused);
+        if (FListSortPathRefused(s, value, multiPath, nullptr)) {
             FListComboFill(s, fl, "Sort", VarGet(s, "ZFLIST.SORT"));
             return;
         }
@@ -383,5 +380,12 @@ bool FListShowRefused(SessionContext* s, const FList* fl, bool several,
     char text[96];
     snprintf(text, sizeof text, "Not allowed to change  'Show'  choice in %s File List.", why);
     (say ? say : MsgShow)(s, "", text);
+    return true;
+}
+
+bool FListSortPathRefused(SessionContext* s, const char* field, bool several,
+                          void (*say)(SessionContext* s, const char* id, const char* text)) {
+    if (several || _stricmp(field, "Path") != 0) return false;
+    (say ? say : MsgShow)(s, "", "Can not sort  'Path'  when File List has only one path, ignored.");
     return true;
 }

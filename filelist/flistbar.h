@@ -17,8 +17,6 @@ void FListBarApply(FList* fl, const char* text);
 // the file profiles by name in byte order, those beginning with '<' left out) or "Ext" (the
 // remembered types); none for another name.
 std::vector<std::string> FListChoices(SessionContext* s, const char* listName);
-// The refusal of a sort by path where the File List has one path.
-extern const char kFListSortPathRefused[];
 // Fills the choice box named "Show", "Mode", "Sort", "SortAD", "Prof" or "Ext" and selects the
 // item equal (without case) to current, else the first.
 void FListComboFill(SessionContext* s, FList* fl, const char* listName, const char* current);
@@ -46,3 +44,7 @@ int FListDirMaskTake(SessionContext* s, FList* fl, char* mask, const FListDirMas
 // paths (several says whether it is), saying why through say (null: MsgShow); true when refused.
 bool FListShowRefused(SessionContext* s, const FList* fl, bool several,
                       void (*say)(SessionContext* s, const char* id, const char* text));
+// Refuses a sort by the Path field (any case) of a File List of one path (several says whether it
+// has more), saying so through say (null: MsgShow); true when refused.
+bool FListSortPathRefused(SessionContext* s, const char* field, bool several,
+                          void (*say)(SessionContext* s, const char* id, const char* text));

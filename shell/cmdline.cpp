@@ -20,6 +20,7 @@
 #include "edit/editwnd.h"
 #include "edit/profile.h"
 #include "edit/typing.h"
+#include "filelist/flistroot.h"
 #include "filelist/pathopen.h"
 #include "shell/cmdline.h"
 #include "shell/dispatch.h"
@@ -334,13 +335,7 @@ void StartupCommandLineRun(SessionContext* s, const char* commandLine) {
         s->startedWithFiles = 1;
         CmdLineParse(s, commandLine);
     } else if (VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
-        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
-            VarPut(s, "ZMULTILIST", "FALSE");
-            VarPut(s, "ZFLIST.PATH", s->installRoot);
-            VarPushValue(s, "ZFLIST.PATH", s->installRoot);
-            VarPut(s, "ZFLIST.TYPE", "*.*");
-            VarPushValue(s, "ZFLIST.TYPE", "*.*");
-        }
+        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) FListStartRootPut(s);
         CallPcmdExecute(s, "LISTFILE");
     }
 }

@@ -15,6 +15,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
+#include "filelist/flistroot.h"
 #include "shell/dispatch.h"
 
 #define MENU_COUNT(t) ((int)(sizeof(t) / sizeof((t)[0])))
@@ -180,13 +181,8 @@ void MenuItemChoose(SessionContext* s, int id) {
         item = reinterpret_cast<const SessionMenuItem*>(node);
     if (n < id || !item) return;
     if (strcmp(active, "File") == 0 && strcmp(item->text, "FileList") == 0 &&
-        VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
-        VarPut(s, "ZMULTILIST", "FALSE");
-        VarPut(s, "ZFLIST.PATH", s->installRoot);
-        VarPushValue(s, "ZFLIST.PATH", s->installRoot);
-        VarPut(s, "ZFLIST.TYPE", "*.*");
-        VarPushValue(s, "ZFLIST.TYPE", "*.*");
-    }
+        VarIsTrue(s, "ZFLIST.OPTION.STARTROOT"))
+        FListStartRootPut(s);
     MenuCommandRun(s, item->command);
 }
 
@@ -503,4 +499,8 @@ void SessionMenusBuild(SessionContext* s) {
 const char* MenuMnemonicPad(char mnemonic) {
     if (mnemonic == 'I' || mnemonic == 'J') return "    ";
     return mnemonic == 'M' || mnemonic == 'W' ? "  " : "   ";
+}
+
+void MenuPopupLineText(char mnemonic, const char* legend, int opensMenu, char* out, size_t size) {
+    snprintf(out, size, "%c%s%s%s", mnemonic, MenuMnemonicPad(mnemonic), legend, opensMenu ? " >" : "");
 }

@@ -1,5 +1,6 @@
 // Session menus: named lists of items, each a text and the command line it runs.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <windows.h>
 
@@ -56,3 +57,6 @@ void SessionMenusBuild(SessionContext* s);
 // The blanks between a pop-up line's mnemonic and its legend (more after a narrow letter, fewer
 // after a wide one), so that the legends of a menu line up.
 const char* MenuMnemonicPad(char mnemonic);
+// A pop-up line into out (size bytes): the mnemonic, its padding, the legend, and " >" after the
+// legend of an item that opens a sub-menu.
+void MenuPopupLineText(char mnemonic, const char* legend, int opensMenu, char* out, size_t size);

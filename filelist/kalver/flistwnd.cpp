@@ -21,6 +21,7 @@
 #include "filelist/flistbar.h"
 #include "filelist/flistkeys.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flistpopup.h"
 
 static const char kFrameClass[] = "VynFlistGlobal";
 static const char kPaneClass[] = "VynFlistList";  // both classes are registered at start-up
@@ -518,10 +519,8 @@ LRESULT CALLBACK FListFrameProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 static void PopupShow(FList* fl, HWND w, int x, int y) {
     if (!W(fl).popupMenus[0]) {
         HMENU m = CreatePopupMenu();
-        for (int i = 0; i < kFListPopupItemCount; ++i) {
-            const FListPopupItem& it = kFListPopupItems[i];
-            if (it.id >= 21 && !fl->recycleView) continue;
-            if (it.text) AppendMenuA(m, MF_STRING, static_cast<UINT_PTR>(it.id), it.text);
+        for (const FListPopupItem* it : FListPopupOffered(fl, nullptr)) {
+            if (it->text) AppendMenuA(m, MF_STRING, static_cast<UINT_PTR>(it->id), it->text);
             else AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
         }
         W(fl).popupMenus[0] = m;

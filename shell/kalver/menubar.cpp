@@ -3,7 +3,6 @@
 // menuItemEnable).
 #include "shell/kalver/menubar.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "core/lists.h"
@@ -96,7 +95,7 @@ void MenuPopupFill(HMENU popup, const char* name, const SList* items) {
         char c = *next ? *next++ : last;
         last = c;
         char text[96];
-        snprintf(text, sizeof text, "%c%s%s", c, MenuMnemonicPad(c), item->text);
+        MenuPopupLineText(c, item->text, 0, text, sizeof text);
         AppendMenuA(popup, MF_STRING, id, text);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "edit/editrec.h"
 #include "filelist/flistkeys.h"
+#include "filelist/flistpopup.h"
 
 namespace {
 
@@ -77,6 +78,38 @@ TEST_F(FListKeys, ClicksSelectAndThePopUpMenuOpensTheSelection) {
     ASSERT_NE(nullptr, TaskTop(t.s)->edit);
     EXPECT_EQ('V', TaskTop(t.s)->edit->mode);
     EXPECT_EQ(DIRACT_VIEW, FListShownAt(fl, 0)->action);
+}
+
+// The pop-up's items as each edition shows them: the recycle directory's Restore only in its
+// list, and an edition's File Lists without encryption and the clipboard's file verbs offer the
+// rest with no separator left over.
+TEST_F(FListKeys, ThePopUpOffersTheListsAndTheEditionsItems) {
+    static const char* const kNoClipboard[] = {"Encrypt", "CutX", "CopyX", "PasteX", nullptr};
+    const std::string common = "Edit|Browse|View|Copy...|Move...|Delete|Shred|Rename|Print|Info|Xclude|-";
+    struct Case {
+        const char* const* absent;
+        int recycle;
+        std::string items;
+    } cases[] = {
+        {nullptr, 0, common + "|Encrypt|Open|Touch|UserCmd|-|CutX|CopyX|PasteX"},
+        {nullptr, 1, common + "|Encrypt|Open|Touch|UserCmd|-|CutX|CopyX|PasteX|-|Restore"},
+        {kNoClipboard, 0, common + "|Open|Touch|UserCmd"},
+        {kNoClipboard, 1, common + "|Open|Touch|UserCmd|-|Restore"},
+    };
+    auto joined = [](const FList* fl, const char* const* absent) {
+        std::string items;
+        for (const FListPopupItem* it : FListPopupOffered(fl, absent))
+            items += (items.empty() ? "" : "|") + std::string(it->text ? it->text : "-");
+        return items;
+    };
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    for (const Case& c : cases) {
+        fl->recycleView = c.recycle;
+        EXPECT_EQ(c.items, joined(fl, c.absent)) << c.recycle;
+        // Without a list the recycle directory's items are not offered.
+        if (!c.recycle) EXPECT_EQ(c.items, joined(nullptr, c.absent));
+    }
 }
 
 // Selected entries as their names, in display order.

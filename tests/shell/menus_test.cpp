@@ -12,6 +12,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/edit_open_fixture.h"
+#include "shell/cmdline.h"
 #include "shell/dispatch.h"
 #include "shell/kalver/menubar.h"
 #include "shell/menus.h"
@@ -54,6 +55,28 @@ TEST(Menus, AcceleratorsOfALongMenu) {
     EXPECT_EQ("I    t17", help[16]);
     EXPECT_EQ("Y   t33", help[32]);
     for (int k = 34; k <= 40; ++k) EXPECT_EQ("Z   t" + std::to_string(k), help[k - 1]);
+}
+
+// A pop-up line as both editions draw it: the legends line up after narrow and wide mnemonics,
+// and an item that opens a sub-menu ends in " >"; a line too long for its buffer is cut, not run
+// past it.
+TEST(Menus, PopupLineOfAnItem) {
+    struct Case {
+        char mnemonic;
+        const char* legend;
+        int opensMenu;
+        size_t size;
+        const char* line;
+    } cases[] = {
+        {'1', "Save", 0, 48, "1   Save"},       {'I', "Info", 0, 48, "I    Info"},
+        {'W', "Window", 1, 48, "W  Window >"},  {' ', "Bar item", 0, 48, "    Bar item"},
+        {'A', "Encrypt", 1, 8, "A   Enc"},
+    };
+    for (const Case& c : cases) {
+        char line[48];
+        MenuPopupLineText(c.mnemonic, c.legend, c.opensMenu, line, c.size);
+        EXPECT_STREQ(c.line, line) << c.legend;
+    }
 }
 
 TEST(Menus, MenuCommandNamesAndAvailability) {
@@ -176,28 +199,45 @@ TEST(Menus, EditAndSearchOnlyOverAnEdit) {
     EXPECT_EQ(0u, SessionMenuFind(o.t.s, "Search")->available);
 }
 
-// FileList from the File menu starts at the install root only when ZFLIST.OPTION.STARTROOT is TRUE.
+// FileList from the File menu, and the File List opened by itself at start, start at the install
+// root only when ZFLIST.OPTION.STARTROOT is TRUE.
 TEST(Menus, FileListItemAndTheStartRoot) {
-    for (const char* startRoot : {"TRUE", "FALSE"}) {
-        SCOPED_TRACE(startRoot);
-        TestSession t;
-        SessionMenusBuild(t.s);
-        const std::string installRoot = t.Path("vyn"), work = t.Path("work");
-        CreateDirectoryA(installRoot.c_str(), nullptr);
-        CreateDirectoryA(work.c_str(), nullptr);
-        StrCopyField(t.s->installRoot, installRoot.c_str());
-        VarPut(t.s, "ZFLIST.OPTION.STARTROOT", startRoot);
-        VarPut(t.s, "ZFLIST.PATH", work.c_str());
-        VarPut(t.s, "ZFLIST.TYPE", "*.txt");
-        VarPut(t.s, "ZMENU.ACTIVE", "File");
-        MenuItemChoose(t.s, 3);  // Recent, Favorites, FileList
-        const bool root = strcmp(startRoot, "TRUE") == 0;
-        EXPECT_EQ(root ? installRoot : work, VarGet(t.s, "ZFLIST.PATH"));
-        EXPECT_STREQ(root ? "*.*" : "*.txt", VarGet(t.s, "ZFLIST.TYPE"));
-        // The File List of that folder is open.
-        ASSERT_TRUE(TaskTop(t.s) && TaskTop(t.s)->kind == TASK_FLIST);
-        PcmdExecute(t.s, "END");
-        EXPECT_EQ(nullptr, TaskTop(t.s));
+    struct Opener {
+        const char* what;
+        void (*open)(SessionContext* s);
+    } openers[] = {
+        {"the File menu's FileList",
+         [](SessionContext* s) {
+             VarPut(s, "ZMENU.ACTIVE", "File");
+             MenuItemChoose(s, 3);  // Recent, Favorites, FileList
+         }},
+        {"the File List at start",
+         [](SessionContext* s) {
+             VarPut(s, "ZFLIST.OPTION.AUTOSTART", "TRUE");
+             StartupCommandLineRun(s, "");
+         }},
+    };
+    for (const Opener& o : openers) {
+        for (const char* startRoot : {"TRUE", "FALSE"}) {
+            SCOPED_TRACE(std::string(o.what) + ", STARTROOT " + startRoot);
+            TestSession t;
+            SessionMenusBuild(t.s);
+            const std::string installRoot = t.Path("vyn"), work = t.Path("work");
+            CreateDirectoryA(installRoot.c_str(), nullptr);
+            CreateDirectoryA(work.c_str(), nullptr);
+            StrCopyField(t.s->installRoot, installRoot.c_str());
+            VarPut(t.s, "ZFLIST.OPTION.STARTROOT", startRoot);
+            VarPut(t.s, "ZFLIST.PATH", work.c_str());
+            VarPut(t.s, "ZFLIST.TYPE", "*.txt");
+            o.open(t.s);
+            const bool root = strcmp(startRoot, "TRUE") == 0;
+            EXPECT_EQ(root ? installRoot : work, VarGet(t.s, "ZFLIST.PATH"));
+            EXPECT_STREQ(root ? "*.*" : "*.txt", VarGet(t.s, "ZFLIST.TYPE"));
+            // The File List of that folder is open.
+            ASSERT_TRUE(TaskTop(t.s) && TaskTop(t.s)->kind == TASK_FLIST);
+            PcmdExecute(t.s, "END");
+            EXPECT_EQ(nullptr, TaskTop(t.s));
+        }
     }
 }
 

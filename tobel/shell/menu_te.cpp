@@ -378,10 +378,9 @@ MenuBarItem* MenuItemFindById(SessionContext* s, const char* idText) {
 
 int MenuPopupLines(SessionContext* s, MenuBarMenu* menu, char (*lines)[48], int max) {
     int n = 0;
-    for (const MenuBarItem* item = menu ? menu->first : nullptr; item && n < max; item = item->next, n++) {
-        const char key = item->key ? item->key : ' ';
-        snprintf(lines[n], sizeof lines[n], "%c%s%s%s", key, MenuMnemonicPad(key), item->legend,
-                 item->submenu[0] ? " >" : "");
+    for (const MenuBarItem* item = menu ? menu->first : nullptr; item; item = item->next, n++) {
+        if (n >= max) continue;
+        MenuPopupLineText(item->key ? item->key : ' ', item->legend, item->submenu[0], lines[n], sizeof lines[n]);
         char var[64];
         MenuLineVarName(lines[n], var, sizeof var);
         VarPutInt(s, var, static_cast<long>(item->id));
@@ -399,9 +398,8 @@ void MenuLineVarName(const char* line, char* out, int size) {
 
 void MenuPopupShow(SessionContext* s, MenuBarMenu* menu, int row, int col) {
     char lines[MENU_ITEMS_MAX][48];
-    const int n = MenuPopupLines(s, menu, lines, MENU_ITEMS_MAX);
-    int count = 0;
-    for (const MenuBarItem* item = menu ? menu->first : nullptr; item; item = item->next) count++;
+    const int count = MenuPopupLines(s, menu, lines, MENU_ITEMS_MAX);
+    const int n = std::min(count, MENU_ITEMS_MAX);
     if (count > POPUP_ITEMS_MAX)
         MsgShowTeF(s, "MENU60", "Menu-bar menu %s holds %d items; only the first %d are shown.", menu->name, count,
                    POPUP_ITEMS_MAX);

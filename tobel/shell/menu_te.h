@@ -44,7 +44,8 @@ void MenuTeFree();
 // null after the message when there is none.
 MenuBarItem* MenuItemFindById(SessionContext* s, const char* idText);
 // The pop-up lines of a menu-bar menu (mnemonic, padding, legend, " >" for a sub-menu), at most max;
-// each line's ZMB.<letters and digits> variable gets its item's ID. The count.
+// each line's ZMB.<letters and digits> variable gets its item's ID. The count of the menu's items
+// (those past max get no line).
 int MenuPopupLines(SessionContext* s, MenuBarMenu* menu, char (*lines)[48], int max);
 // The variable "ZMB." + the letters and digits of a pop-up line: it holds the ID of the line's item.
 void MenuLineVarName(const char* line, char* out, int size);

@@ -17,7 +17,9 @@
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistbar.h"
+#include "filelist/flistkeys.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flistpopup.h"
 #include "tobel/dialogs/dialogdef_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/filelist/flistcmds_te.h"
@@ -39,17 +41,11 @@ void Add(PopupMenuTe* m, const char* text) {
     if (m->count < POPUP_ITEMS_MAX) StrCopyField(m->items[m->count++], text);
 }
 
-void AddAll(PopupMenuTe* m, std::initializer_list<const char*> texts) {
-    for (const char* t : texts) Add(m, t);
-}
-
 bool OneOf(const char* item, std::initializer_list<const char*> texts) {
     for (const char* t : texts)
         if (!strcmp(item, t)) return true;
     return false;
 }
-
-TextPanel* Panel() { return Te()->panel; }
 
 // ---- Item lists ----
 
@@ -74,14 +70,17 @@ void DialogListItems(SessionContext* s, PopupMenuTe* m) {
     }
 }
 
+// The File List pop-up, less the verbs this edition's File Lists lack.
 void FileListItems(SessionContext*, PopupMenuTe* m) {
-    AddAll(m, {"Edit", "Browse", "View", "Copy...", "Move...", "Delete", "Shred", "Rename", "Print", "Info", "Xclude",
-               "SEPARATOR", "Open", "Touch", "UserCmd"});
+    static const char* const kAbsent[] = {"Encrypt", "CutX", "CopyX", "PasteX", nullptr};
     FListTe* ft = FListTeCurrent();
-    if (ft && ft->fl->recycleView) AddAll(m, {"SEPARATOR", "Restore"});
+    for (const FListPopupItem* it : FListPopupOffered(ft ? ft->fl : nullptr, kAbsent))
+        Add(m, it->text ? it->text : "SEPARATOR");
 }
 
-void InputFieldItems(SessionContext*, PopupMenuTe* m) { AddAll(m, {"Cut", "Copy", "Paste", "Delete"}); }
+void InputFieldItems(SessionContext*, PopupMenuTe* m) {
+    for (const char* t : {"Cut", "Copy", "Paste", "Delete"}) Add(m, t);
+}
 
 void EditItems(SessionContext* s, PopupMenuTe* m) {
     for (int n = 1; n <= POPUP_ITEMS_MAX; n++) {
@@ -93,7 +92,7 @@ void EditItems(SessionContext* s, PopupMenuTe* m) {
 
 // The dialog object under the caret.
 DialogObjTe* ChoiceAtCaret(SessionContext* s) {
-    TextPanel* p = Panel();
+    TextPanel* p = Te()->panel;
     if (!p || strcmp(PanelTopKind(), "dialog") != 0) return nullptr;
     return DialogObjAt(s, DialogRowOfPanel(s, p->caretRow), p->caretCol);
 }
@@ -112,14 +111,14 @@ void ChoiceItems(SessionContext* s, PopupMenuTe* m) {
 // The File List on the panel, when the panel has the field.
 FListTe* ListWithField(const char* field, PanelObj** f) {
     FListTe* ft = FListOnPanel();
-    *f = ft && Panel() ? DLMObjFind(Panel(), field) : nullptr;
+    *f = ft && Te()->panel ? DLMObjFind(Te()->panel, field) : nullptr;
     return *f ? ft : nullptr;
 }
 
 void FieldShow(PanelObj* f, const char* text) {
     DLMObjSetText(f, text);
     f->textOffset = 0;
-    DLMRowsInvalidate(Panel(), f->row, 1);
+    DLMRowsInvalidate(Te()->panel, f->row, 1);
 }
 
 // The item when it is one of the choices of the File List header's list, else the default after a
@@ -140,7 +139,7 @@ void PickMenuBar(SessionContext* s, const char* item) {
         MsgShowTeF(s, "VYNPOPUP05", "No primary command registered for menu item:  %s", item);
         return;
     }
-    TextPanel* p = Panel();
+    TextPanel* p = Te()->panel;
     MenuItemRun(s, item, id, p ? p->caretRow : 1, p ? p->caretCol : 1);
 }
 
@@ -173,11 +172,8 @@ void HeaderPickRun(SessionContext* s, const HeaderPick& h, const char* item) {
     PanelObj* f;
     FListTe* ft = ListWithField(h.field, &f);
     if (!ft) return;
-    const bool onePath = !(ft->fl->paths.head && ft->fl->paths.head->next);
-    if (&h == &kSortPick && !strcmp(item, "Path") && onePath) {
-        MsgShowTe(s, "", kFListSortPathRefused);
-        return;
-    }
+    const bool several = ft->fl->paths.head && ft->fl->paths.head->next;
+    if (&h == &kSortPick && FListSortPathRefused(s, item, several, MsgShowTe)) return;
     if (&h == &kModePick) ft->modeChar = item[0];
     VarPut(s, h.var, item);
     if (h.then == THEN_FIELD_SHOWN) return FieldShow(f, item);
@@ -204,7 +200,7 @@ void PickTypeHistory(SessionContext* s, const char* item) { PickHistory(s, item,
 
 // The item's first letter typed as the line command of the list row under the caret, and entered.
 void PickDialogList(SessionContext*, const char* item) {
-    TextPanel* p = Panel();
+    TextPanel* p = Te()->panel;
     if (!p || !item[0] || strcmp(PanelTopKind(), "dialog") != 0) return;
     DLMCaretSet(p, p->caretRow, 2);
     PanelCharTyped(p, item[0]);
@@ -215,7 +211,7 @@ void PickDialogList(SessionContext*, const char* item) {
 // it is one of them.
 void PickFileList(SessionContext* s, const char* item) {
     FListTe* ft = FListOnPanel();
-    TextPanel* p = Panel();
+    TextPanel* p = Te()->panel;
     if (!ft || !p || !item[0] || FListRowKind(ft, p->caretRow) != FROW_ENTRY) return;
     DirEntry* e = ft->rowEntry[p->caretRow - ft->firstListRow];
     if (!e->selected) {
@@ -226,12 +222,12 @@ void PickFileList(SessionContext* s, const char* item) {
     FListPanelInput(s);
 }
 
-void PickInputField(SessionContext*, const char* item) { FieldVerbRun(Panel(), item); }
+void PickInputField(SessionContext*, const char* item) { FieldVerbRun(Te()->panel, item); }
 
 // Cut, Copy and Delete act on the edit's selection; anything else is entered as if typed on the
 // command line (line commands act on the cursor line).
 void PickEdit(SessionContext* s, const char* item) {
-    TextPanel* p = Panel();
+    TextPanel* p = Te()->panel;
     const PanelStackEntry* top = PanelStackTop();
     if (!p || !item[0] || !top || strcmp(top->kind, "task") != 0 || !top->edit) return;
     PanelLineCommandSelectionClear(item);
@@ -246,7 +242,7 @@ void PickEdit(SessionContext* s, const char* item) {
 }
 
 void PickChoice(SessionContext*, const char* item) {
-    TextPanel* p = Panel();
+    TextPanel* p = Te()->panel;
     PanelObj* o = p ? DLMObjAt(p, p->caretRow, p->caretCol) : nullptr;
     if (!o || o->type != POBJ_CHOICE) return;
     FieldShow(o, item);
@@ -387,7 +383,7 @@ int PopupMenuMnemonic(int key) {
 
 void FListRowStatusShow(SessionContext* s) {
     FListTe* ft = FListTeCurrent();
-    TextPanel* p = Panel();
+    TextPanel* p = Te()->panel;
     if (!ft || !p) return;
     char status[400];
     FListStatusText(s, ft->fl, status, sizeof status);
