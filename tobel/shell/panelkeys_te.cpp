@@ -126,10 +126,6 @@ void PcmdFieldSet(TextPanel* p, const char* text) {
     RowRedraw(p, PcmdRow(p));
 }
 
-void PcmdLabelSet(TextPanel* p, char letter) {
-    if (p) PcmdLabelSetFor(p->s, letter);
-}
-
 void PcmdLabelSetFor(SessionContext* s, char letter) {
     const char* c = VarGet(s, "ZPCMDLBLCOMMAND");
     const char* o = VarGet(s, "ZPCMDLBLOPTION");
@@ -598,7 +594,8 @@ void PanelLineCommandSelectionClear(const char* value) {
 
 // The value of a command put into the primary-command field and entered on the current panel; a
 // File List takes a function key's UP and DOWN as scroll commands with the caret on the field.
-static void MappedValueEnter(TextPanel* p, const char* command, const char* verb, MappedSource from) {
+static void MappedValueEnter(SessionContext*, int from, const char* command, const char* verb) {
+    TextPanel* p = Te()->panel;
     if (!strcmp(command, "3270ENTER")) {
         PanelEnterAction(p);
         return;
@@ -627,7 +624,7 @@ static void DelEolRun(TextPanel* p, const char* value) {
 
 // This edition's own verbs of a mapped value: a key map's DELEOL, the field verbs, and a key map's
 // CUT and COPY on an edit, which are the edit's own selection cut and copy.
-static int OwnVerb(const char* value, const char* verb, MappedSource from) {
+static int OwnVerb(SessionContext*, int from, const char* value, const char* verb) {
     TextPanel* p = Te()->panel;
     if (from == FROM_KEYMAP && !strcmp(verb, "DELEOL")) {
         DelEolRun(p, value);
@@ -649,25 +646,16 @@ static int OperandTake(SessionContext*, char* out, int size) {
     return field[0] != '\0';
 }
 
-// The own verbs and the run of each source, and the edit a line command's selection is of.
-static int OwnVerbPfKey(SessionContext*, const char* value, const char* verb) {
-    return OwnVerb(value, verb, FROM_PFKEY);
-}
-static int OwnVerbKeyMap(SessionContext*, const char* value, const char* verb) {
-    return OwnVerb(value, verb, FROM_KEYMAP);
-}
-static void EnterPfKey(SessionContext*, const char* command, const char* verb) {
-    MappedValueEnter(Te()->panel, command, verb, FROM_PFKEY);
-}
-static void EnterKeyMap(SessionContext*, const char* command, const char* verb) {
-    MappedValueEnter(Te()->panel, command, verb, FROM_KEYMAP);
-}
+// The edit a line command's selection is of.
 static EditRecord* LineCmdEdit(SessionContext*) { return EditCurrentTe(); }
 
 // The two forms of the shared runner: the verb ends at a blank (and a key map's at a semicolon),
-// the command field keeps the operand taken from it, and the command is entered on the panel.
-static const KeyMapForm kPfKeyForm = {" ", 15, kPlainVerbs, OperandTake, LineCmdEdit, OwnVerbPfKey, EnterPfKey};
-static const KeyMapForm kKeyMapForm = {" ;", 15, kPlainVerbs, OperandTake, LineCmdEdit, OwnVerbKeyMap, EnterKeyMap};
+// the command field keeps the operand taken from it, and the command is entered on the panel; the
+// context tells the hooks which source the value came from.
+static const KeyMapForm kPfKeyForm = {" ", 15, kPlainVerbs, OperandTake, LineCmdEdit, OwnVerb, MappedValueEnter,
+                                      FROM_PFKEY};
+static const KeyMapForm kKeyMapForm = {" ;", 15, kPlainVerbs, OperandTake, LineCmdEdit, OwnVerb, MappedValueEnter,
+                                       FROM_KEYMAP};
 
 int PanelPfKeyRun(TextPanel* p, int n) {
     if (!p) return 0;
