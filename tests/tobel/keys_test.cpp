@@ -1,5 +1,10 @@
-#include <cstring>
+#include <windows.h>
 
+#include <cstring>
+#include <string>
+
+#include "core/clipboard.h"
+#include "core/memory.h"
 #include "edit/editrec.h"
 #include "shell/cmdline.h"
 #include "tobel/core/msg_te.h"
@@ -169,6 +174,47 @@ TEST_F(PanelKeys, CheckBoxTogglesItsVariable) {
     EXPECT_TRUE(DLMObjIsChoiceArrow(p, 8, 28));
     EXPECT_TRUE(DLMObjIsChoiceArrow(p, 8, 29));
     EXPECT_FALSE(DLMObjIsChoiceArrow(p, 8, 27));
+}
+
+// The field verbs of a pop-up or key map on the field under the caret, through the real
+// clipboard: CUT and COPY put the field's text there, CUT and DELETE blank the field, PASTE types
+// the clipboard's first line over the field, and an empty clipboard is named; a verb that is none
+// of them is left to the caller.
+TEST_F(PanelKeys, FieldVerbsGoThroughTheClipboard) {
+    struct Case {
+        const char* verb;
+        const char* clipBefore;  // null: the clipboard holds no text
+        const char* field;       // the field after
+        const char* clipAfter;   // "<none>": no text
+        const char* said;        // the message, "" for none
+        int ran;
+    } cases[] = {
+        {"copy", "x", "hello", "hello", "", 1},
+        {"Cut", "x", "", "hello", "", 1},
+        {"DELETE", "x", "", "x", "", 1},
+        {"paste", "one\r\ntwo", "onelo", "one\r\ntwo", "", 1},
+        {"PASTE", nullptr, "hello", "<none>", "ID:  DLM115\n\nClipboard is empty.", 1},
+        {"SAVE", "x", "hello", "x", "", 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(OpenClipboard(nullptr)) << c.verb;
+        EmptyClipboard();
+        CloseClipboard();
+        if (c.clipBefore) ASSERT_EQ(ClipboardTextPut(s, c.clipBefore, strlen(c.clipBefore)), 0) << c.verb;
+        DLMObjSetText(DLMObjFind(p, "NAME"), "hello");
+        DLMCaretSet(p, 5, 10);
+        Ui().messages.clear();
+        EXPECT_EQ(FieldVerbRun(p, c.verb), c.ran) << c.verb;
+        EXPECT_EQ(Text("NAME"), c.field) << c.verb;
+        size_t length = 0;
+        char* clip = ClipboardTextGet(s, &length);
+        EXPECT_EQ(clip ? std::string(clip, length) : "<none>", c.clipAfter) << c.verb;
+        if (clip) MemFree(clip);
+        if (*c.said) EXPECT_NE(LastMessage().find(c.said), std::string::npos) << c.verb << ": " << LastMessage();
+        else EXPECT_TRUE(Ui().messages.empty()) << c.verb << ": " << LastMessage();
+    }
+    DLMCaretSet(p, 5, 3);  // on the label: no field, nothing done
+    EXPECT_EQ(FieldVerbRun(p, "CUT"), 0);
 }
 
 TEST_F(PanelKeys, EnterTakesTheCommandIntoTheHistory) {

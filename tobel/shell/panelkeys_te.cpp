@@ -472,10 +472,7 @@ static void FieldPasteFromClipboard(TextPanel* p) {
     }
     // Its first line, as much as a field holds.
     char text[PANEL_MAX_COLS + 1];
-    size_t n = strcspn(clip, "\r\n");
-    if (n >= sizeof text) n = sizeof text - 1;
-    memcpy(text, clip, n);
-    text[n] = '\0';
+    StrCopyFieldN(text, sizeof text, clip, strcspn(clip, "\r\n"));
     MemFree(clip);
     // Pasted as if typed: into an ASCII-IBMPC file's command or field in the file's code.
     for (const char* c = text; *c; c++) {
