@@ -89,6 +89,15 @@ TEST_F(PanelKeys, TabAndBackTabVisitTheFieldsInReadingOrder) {
     DLMCaretSet(p, 5, 14);  // inside a field: back to its start
     PanelKeyBackTab(p);
     EXPECT_EQ(Caret(), "5,10");
+    // From a field at column 1 back to the last stop above; forward past it to the next.
+    DLMAddObj(p, "EDGE", "", nullptr, POBJ_INPUT, 12, 1, 5, 5, 0, 3);
+    DLMCaretSet(p, 12, 1);
+    PanelKeyBackTab(p);
+    EXPECT_EQ(Caret(), "8,20");
+    PanelKeyTab(p);
+    EXPECT_EQ(Caret(), "12,1");
+    PanelKeyTab(p);
+    EXPECT_EQ(Caret(), "1,15");
     DLMCaretSet(p, 3, 40);  // from an empty row on
     PanelKeyNewLine(p);
     EXPECT_EQ(Caret(), "5,10");

@@ -310,13 +310,23 @@ static PanelObj* TabStopFrom(TextPanel* p, int row, int col, int dir) {
     return nullptr;
 }
 
+// The caret to the next tab stop forward (dir 1) or back (dir -1). On a tab stop the walk starts
+// past its end going forward, and a cell before it going back from its first cell (from column 1,
+// the row above).
+static void TabStopGo(TextPanel* p, int dir) {
+    int col = p->caretCol;
+    if (PanelObj* here = TabStopAt(p, p->caretRow, col)) {
+        if (dir > 0) col = here->col + here->displayWidth;
+        else if (col == here->col) col--;
+    }
+    if (PanelObj* o = TabStopFrom(p, p->caretRow, col, dir)) DLMCaretSet(p, o->row, o->col);
+}
+
 void PanelKeyTab(TextPanel* p) {
     if (!p) return;
     if (EditRecord* e = EditAtCaret(p)) return KeyTabTe(e);
     if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, 1);
-    int row = p->caretRow, col = p->caretCol;
-    if (PanelObj* here = TabStopAt(p, row, col)) col = here->col + here->displayWidth;
-    if (PanelObj* o = TabStopFrom(p, row, col, 1)) DLMCaretSet(p, o->row, o->col);
+    TabStopGo(p, 1);
 }
 
 void PanelKeyBackTab(TextPanel* p) {
@@ -325,16 +335,7 @@ void PanelKeyBackTab(TextPanel* p) {
         if (!EditAtCaret(p)) EditCursorRowSet(e, 0);
         return KeyBackTabTe(e);
     }
-    int row = p->caretRow, col = p->caretCol;
-    if (PanelObj* here = TabStopAt(p, row, col)) {
-        if (col == 1) {
-            row = RowBeside(p, row, -1);
-            col = p->cols;
-        } else if (col == here->col) {
-            col--;
-        }
-    }
-    if (PanelObj* o = TabStopFrom(p, row, col, -1)) DLMCaretSet(p, o->row, o->col);
+    TabStopGo(p, -1);
 }
 
 void PanelKeyNewLine(TextPanel* p) {
