@@ -226,6 +226,29 @@ TEST_F(PanelKeys, FieldVerbsGoThroughTheClipboard) {
     EXPECT_EQ(FieldVerbRun(p, "CUT"), 0);
 }
 
+// Page Up and Page Down take the command field's text, upper-cased, as the amount, and empty the
+// field; the caret goes to the field unless the amount is C (the cursor's line).
+TEST_F(PanelKeys, ScrollKeysTakeTheFieldAsTheAmount) {
+    struct Case {
+        const char* field;
+        const char* run;
+        const char* caret;  // after, from 5,12
+    } cases[] = {
+        {"", "UP", "5,12"}, {"5", "UP 5", "1,15"}, {"max", "UP MAX", "1,15"}, {"c", "UP C", "5,12"},
+    };
+    for (const Case& c : cases) {
+        CommandsRecorded commands;
+        PcmdFieldSet(p, c.field);
+        DLMCaretSet(p, 5, 12);
+        PanelKeyScroll(p, "UP");
+        EXPECT_EQ(CommandsRecorded::Lines(), std::vector<std::string>{c.run}) << c.field;
+        char field[PANEL_MAX_COLS + 1];
+        PcmdFieldTextGet(p, field);
+        EXPECT_STREQ(field, "") << c.field;
+        EXPECT_EQ(Caret(), c.caret) << c.field;
+    }
+}
+
 TEST_F(PanelKeys, EnterTakesTheCommandIntoTheHistory) {
     DLMCaretSet(p, 1, 15);
     Type("find abc");

@@ -565,15 +565,13 @@ void PanelKeyScroll(TextPanel* p, const char* verb) {
     MsgRowClearIfShort(p);
     char command[PANEL_MAX_COLS + 16];
     StrCopyField(command, verb);
-    if (PanelObj* f = DLMObjFind(p, "PCMDINFIELD")) {
-        char text[PANEL_MAX_COLS + 1];
-        DLMObjTextGet(f, text);
-        if (text[0]) {
-            StrUpper(text);
-            snprintf(command, sizeof command, "%s %s", verb, text);
-            PcmdFieldSet(p, "");
-            if (strcmp(text, "C") != 0) PcmdFieldFocus(p);
-        }
+    char text[PANEL_MAX_COLS + 1];
+    PcmdFieldTextGet(p, text);
+    if (text[0]) {
+        StrUpper(text);
+        snprintf(command, sizeof command, "%s %s", verb, text);
+        PcmdFieldSet(p, "");
+        if (strcmp(text, "C") != 0) PcmdFieldFocus(p);
     }
     CallPcmdExecute(p->s, command);
 }
