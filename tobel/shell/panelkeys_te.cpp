@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "core/calls.h"
 #include "core/clipboard.h"
@@ -20,6 +19,7 @@
 #include "edit/fieldtext.h"
 #include "edit/typing.h"
 #include "edit/selection.h"
+#include "dialogs/dialogdef.h"
 #include "shell/keys.h"
 #include "core/history.h"
 #include "tobel/edit/editarea_te.h"
@@ -27,7 +27,6 @@
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistsel_te.h"
 #include "tobel/filelist/flist_te.h"
-#include "tobel/dialogs/dialogdef_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/shell/menu_te.h"
 #include "tobel/core/msg_te.h"
@@ -182,8 +181,8 @@ static bool DialogShownList(TextPanel* p, ShownList* out) {
     DialogObjTe* list = DialogListObj(p->s);
     if (!list) return false;
     out->firstRow = DialogPanelRow(p->s, list->row);
-    out->top = static_cast<int>(VarGetInt(p->s, (std::string(list->var) + ".Top").c_str()));
-    out->count = static_cast<int>(VarGetInt(p->s, (std::string(list->var) + ".0").c_str()));
+    out->top = DialogListTopOf(p->s, list->var);
+    out->count = DialogListCountOf(p->s, list->var);
     return true;
 }
 
