@@ -489,7 +489,7 @@ static const EditKeyWords kSharedWords = {MsgShow, {nullptr, nullptr}, {"BROWSE0
 
 int EditKeyRefuse(EditRecord* e, const EditKeyWords& w, const MsgForm& m) {
     if (!m.text) return 0;
-    w.show(e->session, m.id ? m.id : "", m.text);
+    MsgFormShow(e->session, w.show, m);
     return 1;
 }
 

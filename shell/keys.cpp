@@ -70,7 +70,7 @@ static void FieldOperandTake(SessionContext* s, char* value, int (*take)(Session
 
 // The shared run: the edit's pending line commands first unless the verb leaves them, then the
 // command, and the edit's deferred flags.
-static void SharedRun(SessionContext* s, const char* command, const char* verb) {
+static void SharedRun(SessionContext* s, int, const char* command, const char* verb) {
     static const char* const kNoLcmd[] = {"RESET", "END", "CUT", "COPY", "PASTE", nullptr};
     EditRecord* e = EditOfTopTask(s);
     if (e && e->prefixEntries.head && !WordIn(verb, kNoLcmd)) LcmdProcess(e);
@@ -85,13 +85,13 @@ void KeyMapRunAs(SessionContext* s, const KeyMapForm& f, const char* value) {
     if (e && run[0] == ':') SelectionClear(e);
     char verb[32];
     KeyValueVerb(run, f.verbCuts, verb, f.verbMax + 1);
-    if (f.ownVerb && f.ownVerb(s, run, verb)) return;
+    if (f.ownVerb && f.ownVerb(s, f.context, run, verb)) return;
     if (strcmp(verb, "KEY") == 0) {
         CallPcmdExecute(s, run);
         return;
     }
     if (!WordIn(verb, f.plainVerbs)) FieldOperandTake(s, run, f.operandTake);
-    (f.run ? f.run : SharedRun)(s, run, verb);
+    (f.run ? f.run : SharedRun)(s, f.context, run, verb);
 }
 
 void KeyMapExecute(SessionContext* s, const char* value, const char* label) {
@@ -102,7 +102,7 @@ void KeyMapExecute(SessionContext* s, const char* value, const char* label) {
     static const char* const kPlain[] = {"CLOSEALL", "COPY",   "CUT",    "END",    "3270ENTER", "HELP",
                                          "KEYS",     "PASTE",  "RETRIEVE", "RETURN", "SPLITF",  "SPLITH",
                                          "SPLITV",   "SWAP",   "RESET",  nullptr};
-    static const KeyMapForm kShared = {" ", 31, kPlain, nullptr, EditOfTopTask, nullptr, nullptr};
+    static const KeyMapForm kShared = {" ", 31, kPlain, nullptr, EditOfTopTask, nullptr, nullptr, 0};
     KeyMapRunAs(s, kShared, value);
 }
 

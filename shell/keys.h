@@ -68,10 +68,13 @@ struct KeyMapForm {
     // The edit whose selection a line command ends, or null.
     EditRecord* (*lineCmdEdit)(SessionContext* s);
     // The edition's own verbs, before KEY; 1 when the value was one and has run. May be null.
-    int (*ownVerb)(SessionContext* s, const char* value, const char* verb);
+    int (*ownVerb)(SessionContext* s, int context, const char* value, const char* verb);
     // Runs the command (the value and its operand) with its verb; null: the shared run, the edit's
     // pending line commands first unless the verb leaves them, then the command.
-    void (*run)(SessionContext* s, const char* command, const char* verb);
+    void (*run)(SessionContext* s, int context, const char* command, const char* verb);
+    // Handed to ownVerb and run: which of the edition's keys the form serves, so that one pair of
+    // hooks serves every form.
+    int context;
 };
 // Runs a mapping value (not empty) as the form says.
 void KeyMapRunAs(SessionContext* s, const KeyMapForm& f, const char* value);

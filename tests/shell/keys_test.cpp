@@ -197,7 +197,7 @@ TEST(KeyMaps, ValuesThatLeaveTheCommandFieldAlone) {
 
 // One runner walks a form's steps in one order: the edition's own verbs before KEY, KEY as it
 // stands, the command field's operand only for a verb that takes one, the verb cut where the form
-// says and upper-cased, then the form's run.
+// says and upper-cased, then the form's run; both hooks are handed the form's context.
 std::vector<std::string> g_ran;
 
 TEST(KeyMaps, OneRunnerWalksAFormsSteps) {
@@ -209,21 +209,22 @@ TEST(KeyMaps, OneRunnerWalksAFormsSteps) {
             return 1;
         },
         [](SessionContext*) -> EditRecord* { return nullptr; },
-        [](SessionContext*, const char* value, const char* verb) {
+        [](SessionContext*, int context, const char* value, const char* verb) {
             if (strcmp(verb, "MINE") != 0) return 0;
-            g_ran.push_back(std::string("own ") + value);
+            g_ran.push_back(std::string("own ") + std::to_string(context) + " " + value);
             return 1;
         },
-        [](SessionContext*, const char* command, const char* verb) {
-            g_ran.push_back(std::string("run ") + verb + "|" + command);
-        }};
+        [](SessionContext*, int context, const char* command, const char* verb) {
+            g_ran.push_back(std::string("run ") + std::to_string(context) + " " + verb + "|" + command);
+        },
+        7};
     struct Case {
         const char* value;
         const char* ran;
     } cases[] = {
-        {"mine x", "own mine x"},           {"key f1", "exec key f1"},
-        {"swap", "run SWAP|swap"},          {"find;x", "run FIND|find;x op"},
-        {"LONGVERB", "run LONG|LONGVERB op"}, {"up 5", "run UP|up 5 op"},
+        {"mine x", "own 7 mine x"},           {"key f1", "exec key f1"},
+        {"swap", "run 7 SWAP|swap"},          {"find;x", "run 7 FIND|find;x op"},
+        {"LONGVERB", "run 7 LONG|LONGVERB op"}, {"up 5", "run 7 UP|up 5 op"},
     };
     for (const Case& c : cases) {
         TestSession t;

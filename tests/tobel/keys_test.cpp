@@ -1,5 +1,10 @@
-#include <cstring>
+#include <windows.h>
 
+#include <cstring>
+#include <string>
+
+#include "core/clipboard.h"
+#include "core/memory.h"
 #include "edit/editrec.h"
 #include "shell/cmdline.h"
 #include "tobel/core/msg_te.h"
@@ -84,6 +89,15 @@ TEST_F(PanelKeys, TabAndBackTabVisitTheFieldsInReadingOrder) {
     DLMCaretSet(p, 5, 14);  // inside a field: back to its start
     PanelKeyBackTab(p);
     EXPECT_EQ(Caret(), "5,10");
+    // From a field at column 1 back to the last stop above; forward past it to the next.
+    DLMAddObj(p, "EDGE", "", nullptr, POBJ_INPUT, 12, 1, 5, 5, 0, 3);
+    DLMCaretSet(p, 12, 1);
+    PanelKeyBackTab(p);
+    EXPECT_EQ(Caret(), "8,20");
+    PanelKeyTab(p);
+    EXPECT_EQ(Caret(), "12,1");
+    PanelKeyTab(p);
+    EXPECT_EQ(Caret(), "1,15");
     DLMCaretSet(p, 3, 40);  // from an empty row on
     PanelKeyNewLine(p);
     EXPECT_EQ(Caret(), "5,10");
@@ -169,6 +183,70 @@ TEST_F(PanelKeys, CheckBoxTogglesItsVariable) {
     EXPECT_TRUE(DLMObjIsChoiceArrow(p, 8, 28));
     EXPECT_TRUE(DLMObjIsChoiceArrow(p, 8, 29));
     EXPECT_FALSE(DLMObjIsChoiceArrow(p, 8, 27));
+}
+
+// The field verbs of a pop-up or key map on the field under the caret, through the real
+// clipboard: CUT and COPY put the field's text there, CUT and DELETE blank the field, PASTE types
+// the clipboard's first line over the field, and an empty clipboard is named; a verb that is none
+// of them is left to the caller.
+TEST_F(PanelKeys, FieldVerbsGoThroughTheClipboard) {
+    struct Case {
+        const char* verb;
+        const char* clipBefore;  // null: the clipboard holds no text
+        const char* field;       // the field after
+        const char* clipAfter;   // "<none>": no text
+        const char* said;        // the message, "" for none
+        int ran;
+    } cases[] = {
+        {"copy", "x", "hello", "hello", "", 1},
+        {"Cut", "x", "", "hello", "", 1},
+        {"DELETE", "x", "", "x", "", 1},
+        {"paste", "one\r\ntwo", "onelo", "one\r\ntwo", "", 1},
+        {"PASTE", nullptr, "hello", "<none>", "ID:  DLM115\n\nClipboard is empty.", 1},
+        {"SAVE", "x", "hello", "x", "", 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(OpenClipboard(nullptr)) << c.verb;
+        EmptyClipboard();
+        CloseClipboard();
+        if (c.clipBefore) ASSERT_EQ(ClipboardTextPut(s, c.clipBefore, strlen(c.clipBefore)), 0) << c.verb;
+        DLMObjSetText(DLMObjFind(p, "NAME"), "hello");
+        DLMCaretSet(p, 5, 10);
+        Ui().messages.clear();
+        EXPECT_EQ(FieldVerbRun(p, c.verb), c.ran) << c.verb;
+        EXPECT_EQ(Text("NAME"), c.field) << c.verb;
+        size_t length = 0;
+        char* clip = ClipboardTextGet(s, &length);
+        EXPECT_EQ(clip ? std::string(clip, length) : "<none>", c.clipAfter) << c.verb;
+        if (clip) MemFree(clip);
+        if (*c.said) EXPECT_NE(LastMessage().find(c.said), std::string::npos) << c.verb << ": " << LastMessage();
+        else EXPECT_TRUE(Ui().messages.empty()) << c.verb << ": " << LastMessage();
+    }
+    DLMCaretSet(p, 5, 3);  // on the label: no field, nothing done
+    EXPECT_EQ(FieldVerbRun(p, "CUT"), 0);
+}
+
+// Page Up and Page Down take the command field's text, upper-cased, as the amount, and empty the
+// field; the caret goes to the field unless the amount is C (the cursor's line).
+TEST_F(PanelKeys, ScrollKeysTakeTheFieldAsTheAmount) {
+    struct Case {
+        const char* field;
+        const char* run;
+        const char* caret;  // after, from 5,12
+    } cases[] = {
+        {"", "UP", "5,12"}, {"5", "UP 5", "1,15"}, {"max", "UP MAX", "1,15"}, {"c", "UP C", "5,12"},
+    };
+    for (const Case& c : cases) {
+        CommandsRecorded commands;
+        PcmdFieldSet(p, c.field);
+        DLMCaretSet(p, 5, 12);
+        PanelKeyScroll(p, "UP");
+        EXPECT_EQ(CommandsRecorded::Lines(), std::vector<std::string>{c.run}) << c.field;
+        char field[PANEL_MAX_COLS + 1];
+        PcmdFieldTextGet(p, field);
+        EXPECT_STREQ(field, "") << c.field;
+        EXPECT_EQ(Caret(), c.caret) << c.field;
+    }
 }
 
 TEST_F(PanelKeys, EnterTakesTheCommandIntoTheHistory) {

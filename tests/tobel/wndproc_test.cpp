@@ -237,4 +237,39 @@ TEST_F(WindowInput, WheelScrollsByTheOption) {
     EXPECT_EQ(WheelCommand(s, nullptr, 0, 120, command, sizeof command), 0);
 }
 
+// While a user dialog is shown the window may go between minimized, maximized and restored, but
+// its size stays: a size in the state it is in is refused, and a restore or maximize from a
+// restored or maximized window is taken with the note that the size change is ignored.
+TEST_F(WindowInput, AUserDialogKeepsTheWindowsSize) {
+    static const char kBlocked[] = "The following action is blocked when a user dialog is active:\n\n";
+    struct Case {
+        int wasMin, wasMax;
+        WPARAM type;
+        int min, max;     // the state after
+        const char* said;  // the action named, "" for nothing said
+    } cases[] = {
+        {0, 0, SIZE_RESTORED, 0, 0, "Not allowed to change VYN window size"},
+        {0, 0, SIZE_MAXIMIZED, 0, 1, "Main window size change ignored"},
+        {0, 0, SIZE_MINIMIZED, 1, 0, ""},
+        {0, 1, SIZE_MAXIMIZED, 0, 1, "Not allowed to change VYN window size"},
+        {0, 1, SIZE_RESTORED, 0, 0, "Main window size change ignored"},
+        {1, 0, SIZE_MINIMIZED, 1, 0, "Not allowed to change VYN window size"},
+        {1, 0, SIZE_RESTORED, 0, 0, ""},
+        {1, 0, SIZE_MAXIMIZED, 0, 1, ""},
+    };
+    Te()->userDialog = 1;
+    for (const Case& c : cases) {
+        s->minimized = c.wasMin;
+        s->maximized = c.wasMax;
+        Ui().messages.clear();
+        EXPECT_EQ(Send(WM_SIZE, c.type, MAKELPARAM(640, 480)), 0);
+        const std::string what = std::to_string(c.wasMin) + std::to_string(c.wasMax) + " " + std::to_string(c.type);
+        EXPECT_EQ(s->minimized, c.min) << what;
+        EXPECT_EQ(s->maximized, c.max) << what;
+        ASSERT_EQ(Ui().messages.size(), *c.said ? 1u : 0u) << what;
+        if (*c.said) EXPECT_NE(Ui().messages[0].find(std::string(kBlocked) + c.said + "\n"), std::string::npos) << what;
+    }
+    Te()->userDialog = 0;
+}
+
 }  // namespace

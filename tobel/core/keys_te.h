@@ -13,8 +13,7 @@ struct EditRecord;
 void EditCursorOffLines(SessionContext* s, EditRecord* e);
 void PcmdFieldFocus(TextPanel* p);
 void PcmdFieldSet(TextPanel* p, const char* text);
-void PcmdLabelSet(TextPanel* p, char letter);
-// The same before a panel exists.
+// The primary-command row's label, command ('C') or option ('O'); also before a panel exists.
 void PcmdLabelSetFor(SessionContext* s, char letter);
 // An arrow key (which: 0 left, 1 right, 2 up, 3 down) on the cursor of an edit with the CTRL and
 // Shift states given, by ZEDIT.ARROWKEYMODE: moves, key selections, word jumps, the first and

@@ -256,7 +256,7 @@ int DialogRunTe(SessionContext* s, const char* name) {
     };
     if (!def) return refused();
     Te()->dialog = def;
-    PcmdLabelSet(p, 'C');
+    PcmdLabelSetFor(p->s, 'C');
     DLMEditBandClear(p);
     bool hint = false, hintComma = false, tooDeep = false, tooWide = false;
     for (DListNode* n = def->objects.head; n; n = n->next) {

@@ -101,7 +101,7 @@ void EditRowsBuild(EditRecord* e) {
     TextPanel* p = Te()->panel;
     if (!e || !p) return;
     SessionContext* s = p->s;
-    PcmdLabelSet(p, 'C');
+    PcmdLabelSetFor(s, 'C');
     SchemeSelectorsApply(s);
     // The engine's grid is the band: its line rows, its columns the row width.
     s->textColumns = EditRowWidthTe(p);

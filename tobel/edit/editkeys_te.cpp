@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/vars.h"
-#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
 #include "edit/typing.h"

@@ -191,7 +191,7 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
     const int c = p->cols;
     const bool bar = ScrollBarShown(s);
     DLMEditBandClear(p);
-    PcmdLabelSet(p, 'C');
+    PcmdLabelSetFor(p->s, 'C');
     // Each object's colours are those of its kind's screen element.
     const int lab = ELEM_DIALOGLABEL, inp = ELEM_DIALOGINPUT, btn = ELEM_DIALOGBUTTON;
     int rc = 0;

@@ -296,7 +296,7 @@ int MenuShowTe(SessionContext* s, const char* name) {
         return MenuRefused(s, upper);
     }
     DLMEditBandClear(p);
-    PcmdLabelSet(p, m->letter ? 'O' : 'C');
+    PcmdLabelSetFor(p->s, m->letter ? 'O' : 'C');
     const int shown = MenuLayout(p, m);
     if (shown < m->count) {
         DLMRowClear(p, p->lastEditRow);

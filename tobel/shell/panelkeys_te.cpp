@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "core/calls.h"
 #include "core/clipboard.h"
@@ -20,6 +19,7 @@
 #include "edit/fieldtext.h"
 #include "edit/typing.h"
 #include "edit/selection.h"
+#include "dialogs/dialogdef.h"
 #include "shell/keys.h"
 #include "core/history.h"
 #include "tobel/edit/editarea_te.h"
@@ -27,7 +27,6 @@
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistsel_te.h"
 #include "tobel/filelist/flist_te.h"
-#include "tobel/dialogs/dialogdef_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/shell/menu_te.h"
 #include "tobel/core/msg_te.h"
@@ -126,10 +125,6 @@ void PcmdFieldSet(TextPanel* p, const char* text) {
     RowRedraw(p, PcmdRow(p));
 }
 
-void PcmdLabelSet(TextPanel* p, char letter) {
-    if (p) PcmdLabelSetFor(p->s, letter);
-}
-
 void PcmdLabelSetFor(SessionContext* s, char letter) {
     const char* c = VarGet(s, "ZPCMDLBLCOMMAND");
     const char* o = VarGet(s, "ZPCMDLBLOPTION");
@@ -186,8 +181,8 @@ static bool DialogShownList(TextPanel* p, ShownList* out) {
     DialogObjTe* list = DialogListObj(p->s);
     if (!list) return false;
     out->firstRow = DialogPanelRow(p->s, list->row);
-    out->top = static_cast<int>(VarGetInt(p->s, (std::string(list->var) + ".Top").c_str()));
-    out->count = static_cast<int>(VarGetInt(p->s, (std::string(list->var) + ".0").c_str()));
+    out->top = DialogListTopOf(p->s, list->var);
+    out->count = DialogListCountOf(p->s, list->var);
     return true;
 }
 
@@ -314,13 +309,23 @@ static PanelObj* TabStopFrom(TextPanel* p, int row, int col, int dir) {
     return nullptr;
 }
 
+// The caret to the next tab stop forward (dir 1) or back (dir -1). On a tab stop the walk starts
+// past its end going forward, and a cell before it going back from its first cell (from column 1,
+// the row above).
+static void TabStopGo(TextPanel* p, int dir) {
+    int col = p->caretCol;
+    if (PanelObj* here = TabStopAt(p, p->caretRow, col)) {
+        if (dir > 0) col = here->col + here->displayWidth;
+        else if (col == here->col) col--;
+    }
+    if (PanelObj* o = TabStopFrom(p, p->caretRow, col, dir)) DLMCaretSet(p, o->row, o->col);
+}
+
 void PanelKeyTab(TextPanel* p) {
     if (!p) return;
     if (EditRecord* e = EditAtCaret(p)) return KeyTabTe(e);
     if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, 1);
-    int row = p->caretRow, col = p->caretCol;
-    if (PanelObj* here = TabStopAt(p, row, col)) col = here->col + here->displayWidth;
-    if (PanelObj* o = TabStopFrom(p, row, col, 1)) DLMCaretSet(p, o->row, o->col);
+    TabStopGo(p, 1);
 }
 
 void PanelKeyBackTab(TextPanel* p) {
@@ -329,16 +334,7 @@ void PanelKeyBackTab(TextPanel* p) {
         if (!EditAtCaret(p)) EditCursorRowSet(e, 0);
         return KeyBackTabTe(e);
     }
-    int row = p->caretRow, col = p->caretCol;
-    if (PanelObj* here = TabStopAt(p, row, col)) {
-        if (col == 1) {
-            row = RowBeside(p, row, -1);
-            col = p->cols;
-        } else if (col == here->col) {
-            col--;
-        }
-    }
-    if (PanelObj* o = TabStopFrom(p, row, col, -1)) DLMCaretSet(p, o->row, o->col);
+    TabStopGo(p, -1);
 }
 
 void PanelKeyNewLine(TextPanel* p) {
@@ -476,10 +472,7 @@ static void FieldPasteFromClipboard(TextPanel* p) {
     }
     // Its first line, as much as a field holds.
     char text[PANEL_MAX_COLS + 1];
-    size_t n = strcspn(clip, "\r\n");
-    if (n >= sizeof text) n = sizeof text - 1;
-    memcpy(text, clip, n);
-    text[n] = '\0';
+    StrCopyFieldN(text, sizeof text, clip, strcspn(clip, "\r\n"));
     MemFree(clip);
     // Pasted as if typed: into an ASCII-IBMPC file's command or field in the file's code.
     for (const char* c = text; *c; c++) {
@@ -571,15 +564,13 @@ void PanelKeyScroll(TextPanel* p, const char* verb) {
     MsgRowClearIfShort(p);
     char command[PANEL_MAX_COLS + 16];
     StrCopyField(command, verb);
-    if (PanelObj* f = DLMObjFind(p, "PCMDINFIELD")) {
-        char text[PANEL_MAX_COLS + 1];
-        DLMObjTextGet(f, text);
-        if (text[0]) {
-            StrUpper(text);
-            snprintf(command, sizeof command, "%s %s", verb, text);
-            PcmdFieldSet(p, "");
-            if (strcmp(text, "C") != 0) PcmdFieldFocus(p);
-        }
+    char text[PANEL_MAX_COLS + 1];
+    PcmdFieldTextGet(p, text);
+    if (text[0]) {
+        StrUpper(text);
+        snprintf(command, sizeof command, "%s %s", verb, text);
+        PcmdFieldSet(p, "");
+        if (strcmp(text, "C") != 0) PcmdFieldFocus(p);
     }
     CallPcmdExecute(p->s, command);
 }
@@ -598,7 +589,8 @@ void PanelLineCommandSelectionClear(const char* value) {
 
 // The value of a command put into the primary-command field and entered on the current panel; a
 // File List takes a function key's UP and DOWN as scroll commands with the caret on the field.
-static void MappedValueEnter(TextPanel* p, const char* command, const char* verb, MappedSource from) {
+static void MappedValueEnter(SessionContext*, int from, const char* command, const char* verb) {
+    TextPanel* p = Te()->panel;
     if (!strcmp(command, "3270ENTER")) {
         PanelEnterAction(p);
         return;
@@ -627,7 +619,7 @@ static void DelEolRun(TextPanel* p, const char* value) {
 
 // This edition's own verbs of a mapped value: a key map's DELEOL, the field verbs, and a key map's
 // CUT and COPY on an edit, which are the edit's own selection cut and copy.
-static int OwnVerb(const char* value, const char* verb, MappedSource from) {
+static int OwnVerb(SessionContext*, int from, const char* value, const char* verb) {
     TextPanel* p = Te()->panel;
     if (from == FROM_KEYMAP && !strcmp(verb, "DELEOL")) {
         DelEolRun(p, value);
@@ -649,25 +641,16 @@ static int OperandTake(SessionContext*, char* out, int size) {
     return field[0] != '\0';
 }
 
-// The own verbs and the run of each source, and the edit a line command's selection is of.
-static int OwnVerbPfKey(SessionContext*, const char* value, const char* verb) {
-    return OwnVerb(value, verb, FROM_PFKEY);
-}
-static int OwnVerbKeyMap(SessionContext*, const char* value, const char* verb) {
-    return OwnVerb(value, verb, FROM_KEYMAP);
-}
-static void EnterPfKey(SessionContext*, const char* command, const char* verb) {
-    MappedValueEnter(Te()->panel, command, verb, FROM_PFKEY);
-}
-static void EnterKeyMap(SessionContext*, const char* command, const char* verb) {
-    MappedValueEnter(Te()->panel, command, verb, FROM_KEYMAP);
-}
+// The edit a line command's selection is of.
 static EditRecord* LineCmdEdit(SessionContext*) { return EditCurrentTe(); }
 
 // The two forms of the shared runner: the verb ends at a blank (and a key map's at a semicolon),
-// the command field keeps the operand taken from it, and the command is entered on the panel.
-static const KeyMapForm kPfKeyForm = {" ", 15, kPlainVerbs, OperandTake, LineCmdEdit, OwnVerbPfKey, EnterPfKey};
-static const KeyMapForm kKeyMapForm = {" ;", 15, kPlainVerbs, OperandTake, LineCmdEdit, OwnVerbKeyMap, EnterKeyMap};
+// the command field keeps the operand taken from it, and the command is entered on the panel; the
+// context tells the hooks which source the value came from.
+static const KeyMapForm kPfKeyForm = {" ", 15, kPlainVerbs, OperandTake, LineCmdEdit, OwnVerb, MappedValueEnter,
+                                      FROM_PFKEY};
+static const KeyMapForm kKeyMapForm = {" ;", 15, kPlainVerbs, OperandTake, LineCmdEdit, OwnVerb, MappedValueEnter,
+                                       FROM_KEYMAP};
 
 int PanelPfKeyRun(TextPanel* p, int n) {
     if (!p) return 0;

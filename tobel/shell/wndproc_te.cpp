@@ -123,26 +123,20 @@ int TeCloseTasks(SessionContext* s) {
 }
 
 static void SizeChanged(SessionContext* s, int type, int width, int height) {
-    TobelSession* t = Te();
-    if (t->userDialog) {
-        const bool wasMin = s->minimized != 0, wasMax = s->maximized != 0;
-        bool accepted = false;
-        if (type == SIZE_MINIMIZED) accepted = !wasMin || wasMax;
-        else if (type == SIZE_MAXIMIZED) accepted = wasMin || !wasMax;
-        else accepted = wasMin || wasMax;
-        const char* what = nullptr;
-        if (!accepted) what = "Not allowed to change VYN window size";
-        else if (type != SIZE_MINIMIZED && !wasMin) what = "Main window size change ignored";
-        if (accepted) {
-            s->minimized = type == SIZE_MINIMIZED;
-            s->maximized = type == SIZE_MAXIMIZED;
-        }
-        if (what)
-            UserDialogBlockedMsg(s, what);
+    const bool wasMin = s->minimized != 0, wasMax = s->maximized != 0;
+    const bool min = type == SIZE_MINIMIZED, max = type == SIZE_MAXIMIZED;
+    // While a user dialog is shown the window goes from one of its states to another, never to a
+    // new size: a size in the state it is in is refused.
+    if (Te()->userDialog && min == wasMin && max == wasMax) {
+        UserDialogBlockedMsg(s, "Not allowed to change VYN window size");
         return;
     }
-    s->minimized = type == SIZE_MINIMIZED;
-    s->maximized = type == SIZE_MAXIMIZED;
+    s->minimized = min;
+    s->maximized = max;
+    if (Te()->userDialog) {
+        if (!min && !wasMin) UserDialogBlockedMsg(s, "Main window size change ignored");
+        return;
+    }
     if (s->minimized) return;
     MainWndPanelRebuild(s, width, height, s->maximized);
     WinPosWrite(s, "Current");
