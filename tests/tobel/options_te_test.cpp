@@ -549,8 +549,8 @@ TEST(TeOptions, ColourPairsOfTheElementsAreChecked) {
         EXPECT_EQ(o.Messages(), c.message) << c.text;
     }
     Ui().messages.clear();
-    EXPECT_EQ(ColorSelectorCheckTe(o.s, 28, 1, 2), 0);  // past the last element: nothing stored
-    EXPECT_EQ(ColorSelectorCheckTe(o.s, ELEM_MESSAGELINE, 4, 4), -1);
+    EXPECT_EQ(ColorSelectorCheck(o.s, SchemeElementSet(), 28, 1, 2), 0);  // past the last element: nothing stored
+    EXPECT_EQ(ColorSelectorCheck(o.s, SchemeElementSet(), ELEM_MESSAGELINE, 4, 4), -1);
     EXPECT_EQ(o.Messages(), "'MESSAGE LINE' foreground color must be different than background color.");
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+struct FiltersForm;
 struct SessionContext;
 
 // Filters: filter n is ZFILTERS.FILETYPE.n (patterns separated by ';') and ZFILTERS.ANNOTATE.n
@@ -13,6 +14,9 @@ const int FILTERS_TE_MAX = 12;
 void FiltersOptRead(SessionContext* s);
 // Writes the filters from 1 up to the first one that lacks its file type or its annotation.
 void FiltersOptWrite(SessionContext* s);
+// This edition's filters for the shared Filters dialog steps: ZFILTERS.ANNOTATE.<n> and
+// ZFILTERS.FILETYPE.<n>, the Filters group.
+extern const FiltersForm kFiltersFormTe;
 
 // The menus of the MenuBar group: the first menu of the file is the menu bar, every later one a
 // pull-down. Names, legends and submenu names hold at most MENU_TEXT_MAX characters, commands
