@@ -292,22 +292,16 @@ static const OptKeyDefault kCtrlDefaults[] = {
     {"ZCTRL.X", "CUT"},   {"ZCTRL.Z", "UNDO"},  {"ZCTRL.DEL", "DELEOL"},
 };
 
-static const OptKeyMapGroup kPfKeys = {
+const OptKeyMapGroup kPfKeysTe = {
     "PFKeys", KeyMapNamesPf, {{kPfKeyDefaults, kPfKeyDefaultCount}, {}}, kLineMax, "OPTIONS45", nullptr};
-static const OptKeyMapGroup kAltKeys = {
+const OptKeyMapGroup kAltKeysTe = {
     "AltKeys", AltNames, {{kAltDefaults, TE_COUNT(kAltDefaults)}, {}}, kLineMax, "OPTIONS55", nullptr};
-static const OptKeyMapGroup kAltShiftKeys = {"AltShiftKeys", AltShiftNames, {}, kLineMax, "OPTIONS55", nullptr};
-static const OptKeyMapGroup kCtrlKeys = {
+const OptKeyMapGroup kAltShiftKeysTe = {"AltShiftKeys", AltShiftNames, {}, kLineMax, "OPTIONS55", nullptr};
+const OptKeyMapGroup kCtrlKeysTe = {
     "CtrlKeys", KeyMapNamesCtrl, {{kCtrlDefaults, TE_COUNT(kCtrlDefaults)}, {}}, kLineMax, "OPTIONS50", nullptr};
-static const OptKeyMapGroup kCtrlShiftKeys = {"CtrlShiftKeys", CtrlShiftNames, {}, kLineMax, "OPTIONS50", nullptr};
+const OptKeyMapGroup kCtrlShiftKeysTe = {"CtrlShiftKeys", CtrlShiftNames, {}, kLineMax, "OPTIONS50", nullptr};
 
-void PfKeysOptRead(SessionContext* s) { OptKeyMapRead(s, kPfKeys); }
-void PfKeysOptWrite(SessionContext* s) { OptKeyMapWrite(s, kPfKeys); }
-void AltKeysOptRead(SessionContext* s) { OptKeyMapRead(s, kAltKeys); }
-void AltKeysOptWrite(SessionContext* s) { OptKeyMapWrite(s, kAltKeys); }
-void AltShiftKeysOptRead(SessionContext* s) { OptKeyMapRead(s, kAltShiftKeys); }
-void AltShiftKeysOptWrite(SessionContext* s) { OptKeyMapWrite(s, kAltShiftKeys); }
-void CtrlKeysOptRead(SessionContext* s) { OptKeyMapRead(s, kCtrlKeys); }
-void CtrlKeysOptWrite(SessionContext* s) { OptKeyMapWrite(s, kCtrlKeys); }
-void CtrlShiftKeysOptRead(SessionContext* s) { OptKeyMapRead(s, kCtrlShiftKeys); }
-void CtrlShiftKeysOptWrite(SessionContext* s) { OptKeyMapWrite(s, kCtrlShiftKeys); }
+void KeyMapGroupsReadTe(SessionContext* s) {
+    for (const OptKeyMapGroup* g : {&kPfKeysTe, &kAltKeysTe, &kAltShiftKeysTe, &kCtrlKeysTe, &kCtrlShiftKeysTe})
+        OptKeyMapRead(s, *g);
+}

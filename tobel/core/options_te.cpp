@@ -166,9 +166,8 @@ void EditorRead(SessionContext* s) {
 // The option groups after the alias groups, in the order they are read.
 void (*const kGroupReaders[])(SessionContext*) = {
     MiscRead,        DisplayRead,      EditorRead,            FiltersOptRead,    OptFlistRead,
-    OptGeneralRead,  MenuBarOptRead,   OptMessagesRead,       OptPathAssociateRead, PfKeysOptRead,
-    AltKeysOptRead,  AltShiftKeysOptRead, CtrlKeysOptRead,    CtrlShiftKeysOptRead, SessionRegExtRead,
-    OptSaveDeletedTypesRead,
+    OptGeneralRead,  MenuBarOptRead,   OptMessagesRead,       OptPathAssociateRead, KeyMapGroupsReadTe,
+    SessionRegExtRead, OptSaveDeletedTypesRead,
 };
 
 // The built-in scheme 3270BLUE: its palette and element pairs, written so that the next start
