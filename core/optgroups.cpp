@@ -800,7 +800,7 @@ static void KeysGroupLine(SessionContext* s, const char* name) {
     if (strncmp(name, "ZESC", 4) == 0) s->escPrefixOn = 1;
 }
 
-static const OptKeyMapGroup kKeysGroup = {
+const OptKeyMapGroup kKeysGroup = {
     "Keys", KeysGroupNames, {{kBuiltinKeys, OPT_COUNT(kBuiltinKeys)}, {kPfKeyDefaults, kPfKeyDefaultCount}},
     OPT_LINE_MAX, "", KeysGroupLine};
 

@@ -111,6 +111,8 @@ extern const int kPfKeyDefaultCount;
 // receive their built-in values.
 void OptKeysRead(SessionContext* s);
 void OptKeysWrite(SessionContext* s);
+// The Keys group itself, for the steps that take a group.
+extern const OptKeyMapGroup kKeysGroup;
 // Extensions of FLIST_EXT_FILEn colour classes, one entry per word.
 void FlistExtColorAdd(SessionContext* s, const char* text, int colorClass);
 

@@ -215,14 +215,9 @@ void DlgClrNewOpen(SessionContext* s) {
 }
 
 void DlgClrNewCommit(SessionContext* s) {
-    std::string type = SkipBlanks(VarGet(s, "ClrNew.Type"));
-    while (!type.empty() && type.back() == ' ') type.pop_back();
-    for (char& c : type) c = AsciiUpper(c);
-    if (type.empty()) {
-        MsgShow(s, "", "Colorization type must be specified.");
+    std::string type;
+    if (ClrTypeNameTake(s, VarGet(s, "ClrNew.Type"), "Colorization type must be specified.", &type) != 0)
         return Again(s, "DIALOG CLRNEW");
-    }
-    if (ClrTypeNameCheck(s, type.c_str()) != 0) return Again(s, "DIALOG CLRNEW");
     ClrSpec* spec = ClrSpecNew(type.c_str());
     ClrSpecWrite(s, spec);
     ClrSpecFree(spec);
@@ -242,6 +237,16 @@ int ClrTypeNameCheck(SessionContext* s, const char* type) {
         return -1;
     }
     return 0;
+}
+
+int ClrTypeNameTake(SessionContext* s, const char* typed, const char* none, std::string* type) {
+    *type = StrBlanksCut(typed);
+    for (char& c : *type) c = AsciiUpper(c);
+    if (type->empty()) {
+        if (none) MsgShow(s, "", none);
+        return 1;
+    }
+    return ClrTypeNameCheck(s, type->c_str());
 }
 
 void DlgClrModeCommit(SessionContext* s) {

@@ -3,6 +3,8 @@
 // WordNew, the field editor ClrField, and the palette through the Windows colour chooser.
 #pragma once
 
+#include <string>
+
 struct ClrSpec;
 struct DialogAnswerRow;
 struct DialogDialect;
@@ -74,6 +76,10 @@ void ClrWordSetListOpen(SessionContext* s, int set);
 // A new type's name (upper-cased, without surrounding blanks) checked: a file name part of 1 to
 // CLR_TYPE_MAX characters without blanks or periods, of no type there is. 0, or -1 after a message.
 int ClrTypeNameCheck(SessionContext* s, const char* type);
+// The name typed into a new type's dialog, without the blanks around it and upper-cased, into
+// *type and checked by ClrTypeNameCheck. 0; 1 when nothing was typed (after the message `none`,
+// when one is given); -1 after the refusal.
+int ClrTypeNameTake(SessionContext* s, const char* typed, const char* none, std::string* type);
 // The words of a word set, bucket by bucket (first bytes 0 to 255) and in list order within one,
 // into <listVar>.1 ... with the count in <listVar>.0; returns the count.
 int ClrWordSetListFill(SessionContext* s, const ClrWordSet* set, const char* listVar);

@@ -347,7 +347,7 @@ void DlgEncryptPathOffCommit(SessionContext* s) {
         return;
     }
     DlgDone(s, "EncryptPathOff");
-    if (EncryptPathUnregister(s, path) == 0) EncryptPathRegWrite(s);
+    EncryptPathUnregister(s, path);  // which writes the registry without the folder
 }
 
 void DlgEncryptPathsShowOpen(SessionContext* s) {

@@ -117,9 +117,9 @@ const char* KeyCtrlReservedText(const char* key) {
 }
 
 void KeyMapStore(SessionContext* s, const char* context, const std::vector<KeyMapAnswer>& keys,
-                 void (*write)(SessionContext* s)) {
+                 const OptKeyMapGroup& group) {
     for (const KeyMapAnswer& k : keys) VarPut(s, MapVar(context, k.key.c_str()).c_str(), k.value.c_str());
-    write(s);
+    OptKeyMapWrite(s, group);
 }
 
 void KeysMapRowMake(SessionContext* s, const char* context, const char* key, char* out, size_t size) {
@@ -162,7 +162,7 @@ void DlgKeyMapCommit(SessionContext* s) {
     if (!ContextKnown(context.c_str())) {
         MsgShowF(s, "", "KeyMap unknown context '%s'", context.c_str());
     } else {
-        KeyMapStore(s, context.c_str(), {{key, value}}, OptKeysWrite);
+        KeyMapStore(s, context.c_str(), {{key, value}}, kKeysGroup);
     }
     // Back to the list, whose own task is on top again: no second one is pushed.
     TaskFreeTop(s);

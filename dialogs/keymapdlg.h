@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+struct OptKeyMapGroup;
 struct SessionContext;
 
 // A list row holds at most this many characters; a longer one is cut.
@@ -22,9 +23,9 @@ struct KeyMapAnswer {
     std::string value;
 };
 // A key map's answer kept: each key's value in Z<context>.<key> (an empty one clears the mapping),
-// then the option group the edition keeps the map in written by its writer.
+// then the option group the edition keeps the map in written.
 void KeyMapStore(SessionContext* s, const char* context, const std::vector<KeyMapAnswer>& keys,
-                 void (*write)(SessionContext* s));
+                 const OptKeyMapGroup& group);
 
 // The row of one key: "<key> --> <mapping value>", or the fixed text of a reserved CTRL key.
 void KeysMapRowMake(SessionContext* s, const char* context, const char* key, char* out, size_t size);

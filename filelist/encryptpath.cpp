@@ -212,6 +212,8 @@ static void RegistryParse(SessionContext* s, const std::string& clear) {
     }
 }
 
+static void RegistryWrite(SessionContext* s, const RegistryKey* given);
+
 void EncryptPathRegRead(SessionContext* s) {
     s_registryUnreadable = 0;
     if (!s || !s->userOptionsDir[0]) return;
@@ -260,10 +262,12 @@ void EncryptPathRegRead(SessionContext* s) {
                    "registered until the key file can be written.");
         return;
     }
-    EncryptPathRegWrite(s);
+    RegistryWrite(s, &own);
 }
 
-void EncryptPathRegWrite(SessionContext* s) {
+// Writes the list under `given`, the registry key its caller already holds, or under the key read
+// now when it is null (the key file is read and unprotected once for each change).
+static void RegistryWrite(SessionContext* s, const RegistryKey* given) {
     if (!s || s_registryUnreadable) return;
     char path[VYN_PATH_MAX + 32], old[VYN_PATH_MAX + 32];
     if (RegistryPath(s, kEncryptRegistryName, path, sizeof path) != 0 ||
@@ -283,9 +287,14 @@ void EncryptPathRegWrite(SessionContext* s) {
         DeleteFileA(old);
         return;
     }
-    RegistryKey key;
+    RegistryKey read;
     char keyFile[VYN_PATH_MAX + 32];
-    if (RegistryKeyGet(s, 1, &key, keyFile, sizeof keyFile) != 0 || !KeyUsable(key.text)) {
+    if (!given && RegistryKeyGet(s, 1, &read, keyFile, sizeof keyFile) != 0) {
+        Wipe(clear);
+        return;
+    }
+    const RegistryKey& key = given ? *given : read;
+    if (!KeyUsable(key.text)) {
         Wipe(clear);
         return;
     }
@@ -309,6 +318,8 @@ void EncryptPathRegWrite(SessionContext* s) {
     SecureZeroMemory(&k4, sizeof k4);
     Wipe(clear);
 }
+
+void EncryptPathRegWrite(SessionContext* s) { RegistryWrite(s, nullptr); }
 
 // Case-blind compare that takes no account of one trailing backslash on either side.
 static int SamePath(const char* a, const char* b) {
@@ -365,24 +376,23 @@ int EncryptPathRegister(SessionContext* s, const char* directory, const char* ke
         EncryptMsgBox(text);
         return -1;
     }
-    // The registry key is made before the first registration, so that it can be written.
-    {
-        RegistryKey regKey;
-        char keyFile[VYN_PATH_MAX + 32];
-        const int rc = RegistryKeyGet(s, 1, &regKey, keyFile, sizeof keyFile);
-        if (rc != 0) {
-            char tail[VYN_PATH_MAX + 64];
-            snprintf(tail, sizeof tail, "Path not registered:\n\n%s", directory);
-            KeyFileMsg(rc == -2, keyFile, tail);
-            return -1;
-        }
+    // The registry key is made before the first registration, so that it can be written; the
+    // registry is then written under the key read here.
+    RegistryKey regKey;
+    char keyFile[VYN_PATH_MAX + 32];
+    const int rc = RegistryKeyGet(s, 1, &regKey, keyFile, sizeof keyFile);
+    if (rc != 0) {
+        char tail[VYN_PATH_MAX + 64];
+        snprintf(tail, sizeof tail, "Path not registered:\n\n%s", directory);
+        KeyFileMsg(rc == -2, keyFile, tail);
+        return -1;
     }
     EncryptPathRec* rec = MemNew<EncryptPathRec>();
     if (!rec) return -1;
     StrCopyField(rec->path, directory);
     StrCopyField(rec->key, key);
     SListAppend(&s->encryptPathList, &rec->link);
-    EncryptPathRegWrite(s);
+    RegistryWrite(s, &regKey);
     VarPut(s, "EncryptPathOn.Path", "");
     VarPut(s, "EncryptPathOn.Key", "");
     char text[VYN_PATH_MAX + 64];

@@ -200,7 +200,7 @@ TEST_F(Schemes, LinesAreReadOrPassedOverOneByOne) {
 TEST_F(Schemes, ReadingKeepsWhatTheFileLeavesOutAndMakesTheSchemeCurrent) {
     // Only a Scheme= line: every colour stays, the name becomes current and the Misc options say so.
     s->palette[4] = RGB(1, 2, 3);
-    ColorSelectorCheckTe(s, ELEM_EDITTEXT, 4, 5);
+    ColorSelectorCheck(s, SchemeElementSet(), ELEM_EDITTEXT, 4, 5);
     FileWrite(all + "\\vynclrscheme.only.txt", "Scheme=ONLY\n");
     ASSERT_EQ(ClrSchemeRead(s, "ONLY"), 0);
     EXPECT_EQ(s->palette[4], static_cast<uint32_t>(RGB(1, 2, 3)));
@@ -300,7 +300,7 @@ TEST_F(SchemeDialogs, NewSchemeSavesTheColoursUnderItsName) {
         {"my-scheme", "DLGCLRLIST5: Scheme name must be all alphanumeric (A-Z, 0-9)", "DIALOG NEWSCHEME"},
         {"blue2", "", "DIALOG COLORS"},
     };
-    ColorSelectorCheckTe(s, ELEM_EDITTEXT, 1, 14);
+    ColorSelectorCheck(s, SchemeElementSet(), ELEM_EDITTEXT, 1, 14);
     for (const Case& c : cases) {
         CommandsRecorded commands;
         Ui().messages.clear();
@@ -488,7 +488,7 @@ TEST_F(SchemeDialogs, ColorListCopyAndRenameLeaveTheSchemeFiles) {
 }
 
 TEST_F(SchemeDialogs, ColorsShowsEachPairAndStoresThemInOrderUntilOneIsRefused) {
-    ColorSelectorCheckTe(s, ELEM_FILELISTSELECT, 4, 9);
+    ColorSelectorCheck(s, SchemeElementSet(), ELEM_FILELISTSELECT, 4, 9);
     for (const char* name : {"colors", "Colors", "COLORS"}) {
         ASSERT_EQ(DialogLaunch(s, name), 0);
         EXPECT_STREQ(PanelStackTop()->name, "COLORS");

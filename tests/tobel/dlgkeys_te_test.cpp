@@ -41,11 +41,7 @@ protected:
         KeyMapNamesCtrl(&names);
         KeyMapNamesLetters("ZCTRLSHIFT.", &names);
         for (const std::string& n : names) VarPut(s, n.c_str(), "");
-        PfKeysOptRead(s);
-        AltKeysOptRead(s);
-        AltShiftKeysOptRead(s);
-        CtrlKeysOptRead(s);
-        CtrlShiftKeysOptRead(s);
+        KeyMapGroupsReadTe(s);
     }
     std::string Options(const char* group) { return FileRead(Path(std::string("vynoptions.") + group + ".txt")); }
     int Count(const std::string& line) {
@@ -61,17 +57,17 @@ TEST_F(KeyDialogs, KeyMapAnswerKeptInEitherEditionsGroup) {
     struct Case {
         const char* what;
         const char* map;
-        void (*write)(SessionContext* s);
+        const OptKeyMapGroup& keys;
         const char* group;
     } cases[] = {
-        {"kalver, Keys", "CTRL", OptKeysWrite, "keys"},
-        {"tobel, AltShiftKeys", "ALTSHIFT", AltShiftKeysOptWrite, "altshiftkeys"},
+        {"kalver, Keys", "CTRL", kKeysGroup, "keys"},
+        {"tobel, AltShiftKeys", "ALTSHIFT", kAltShiftKeysTe, "altshiftkeys"},
     };
     for (const Case& c : cases) {
         const std::string z = std::string("Z") + c.map + ".";
         VarPut(s, (z + "B").c_str(), "BOTTOM");
         VarPut(s, (z + "D").c_str(), "DOWN");
-        KeyMapStore(s, c.map, {{"Q", "SAVE ; END"}, {"B", ""}}, c.write);
+        KeyMapStore(s, c.map, {{"Q", "SAVE ; END"}, {"B", ""}}, c.keys);
         const std::string file = Options(c.group);
         EXPECT_NE(file.find(z + "Q SAVE ; END\r\n"), std::string::npos) << c.what << "\n" << file;
         EXPECT_NE(file.find(z + "D DOWN\r\n"), std::string::npos) << c.what << "\n" << file;
@@ -84,7 +80,7 @@ TEST_F(KeyDialogs, KeyMapAnswerKeptInEitherEditionsGroup) {
 // F5 a label writes PFKeys without F3, the lines are built twice over with PFSHOW (so that the
 // setting stays), and the next start gives F3 its default again while F5 keeps its label.
 TEST_F(KeyDialogs, FunctionKeysWrittenAndReadAtTheNextStart) {
-    PfKeysOptRead(s);
+    OptKeyMapRead(s, kPfKeysTe);
     VarPut(s, "ZPFSHOW.GLOBAL", "TRUE");
     DialogLaunch(s, "pfkeysbase");
     ASSERT_EQ(Top(), "dialog:PFKEYSBASE") << UiMessagesJoined();
@@ -148,8 +144,8 @@ TEST_F(KeyDialogs, EachStateItsKeysAndNoAltF6) {
 // order) and the next start reading it; a cleared Alt menu letter is RESERVED* again, the Ctrl
 // dialog leaves Ctrl+H, I, J and M to the file.
 TEST_F(KeyDialogs, KeyMapsWrittenAndReadAtTheNextStart) {
-    AltKeysOptRead(s);
-    CtrlKeysOptRead(s);
+    OptKeyMapRead(s, kAltKeysTe);
+    OptKeyMapRead(s, kCtrlKeysTe);
     DialogLaunch(s, "KEYSALT");
     ASSERT_EQ(Top(), "dialog:KEYSALT") << UiMessagesJoined();
     EXPECT_EQ(FieldVar("KEYSALT.KEYF"), "RESERVED*");

@@ -88,11 +88,14 @@ struct Group {
     void (*read)(SessionContext*);
     void (*write)(SessionContext*);
 };
-const Group kPfKeys = {"vynoptions.pfkeys.txt", PfKeysOptRead, PfKeysOptWrite};
-const Group kAltKeys = {"vynoptions.altkeys.txt", AltKeysOptRead, AltKeysOptWrite};
-const Group kAltShiftKeys = {"vynoptions.altshiftkeys.txt", AltShiftKeysOptRead, AltShiftKeysOptWrite};
-const Group kCtrlKeys = {"vynoptions.ctrlkeys.txt", CtrlKeysOptRead, CtrlKeysOptWrite};
-const Group kCtrlShiftKeys = {"vynoptions.ctrlshiftkeys.txt", CtrlShiftKeysOptRead, CtrlShiftKeysOptWrite};
+// A key-map group's reader and writer.
+template <const OptKeyMapGroup& G> void ReadOf(SessionContext* s) { OptKeyMapRead(s, G); }
+template <const OptKeyMapGroup& G> void WriteOf(SessionContext* s) { OptKeyMapWrite(s, G); }
+const Group kPfKeys = {"vynoptions.pfkeys.txt", ReadOf<kPfKeysTe>, WriteOf<kPfKeysTe>};
+const Group kAltKeys = {"vynoptions.altkeys.txt", ReadOf<kAltKeysTe>, WriteOf<kAltKeysTe>};
+const Group kAltShiftKeys = {"vynoptions.altshiftkeys.txt", ReadOf<kAltShiftKeysTe>, WriteOf<kAltShiftKeysTe>};
+const Group kCtrlKeys = {"vynoptions.ctrlkeys.txt", ReadOf<kCtrlKeysTe>, WriteOf<kCtrlKeysTe>};
+const Group kCtrlShiftKeys = {"vynoptions.ctrlshiftkeys.txt", ReadOf<kCtrlShiftKeysTe>, WriteOf<kCtrlShiftKeysTe>};
 const Group kFilters = {"vynoptions.filters.txt", FiltersOptRead, FiltersOptWrite};
 
 // ---- Reading and writing back ------------------------------------------------------------
@@ -128,11 +131,7 @@ TEST(TeOptions, EachGroupIsWrittenBackByteForByte) {
 
 TEST(TeOptions, MissingFilesGiveTheDefaults) {
     TeOpt o;
-    PfKeysOptRead(o.s);
-    AltKeysOptRead(o.s);
-    AltShiftKeysOptRead(o.s);
-    CtrlKeysOptRead(o.s);
-    CtrlShiftKeysOptRead(o.s);
+    KeyMapGroupsReadTe(o.s);
     FiltersOptRead(o.s);
     MenuBarOptRead(o.s);
     const std::pair<const char*, const char*> cases[] = {
@@ -152,7 +151,7 @@ TEST(TeOptions, MissingFilesGiveTheDefaults) {
     FiltersOptWrite(o.s);
     const std::string first = "*.* All Files\r\n*.txt Text Files\r\n*.EXE Executable Files\r\n";
     EXPECT_EQ(o.Written("vynoptions.filters.txt").substr(0, first.size()), first);
-    PfKeysOptWrite(o.s);
+    OptKeyMapWrite(o.s, kPfKeysTe);
     EXPECT_EQ(o.Written("vynoptions.pfkeys.txt"), PfKeysFile({}));
 }
 
@@ -203,11 +202,11 @@ TEST(TeOptions, AWriterThatCannotWriteSaysSoByItsId) {
         const char* message;
     } cases[] = {
         {FiltersOptWrite, "OPTIONS30: Unable to write option file 'Filters'"},
-        {PfKeysOptWrite, "OPTIONS45: Unable to write option file 'PFKeys'"},
-        {CtrlKeysOptWrite, "OPTIONS50: Unable to write option file 'CtrlKeys'"},
-        {CtrlShiftKeysOptWrite, "OPTIONS50: Unable to write option file 'CtrlShiftKeys'"},
-        {AltKeysOptWrite, "OPTIONS55: Unable to write option file 'AltKeys'"},
-        {AltShiftKeysOptWrite, "OPTIONS55: Unable to write option file 'AltShiftKeys'"},
+        {WriteOf<kPfKeysTe>, "OPTIONS45: Unable to write option file 'PFKeys'"},
+        {WriteOf<kCtrlKeysTe>, "OPTIONS50: Unable to write option file 'CtrlKeys'"},
+        {WriteOf<kCtrlShiftKeysTe>, "OPTIONS50: Unable to write option file 'CtrlShiftKeys'"},
+        {WriteOf<kAltKeysTe>, "OPTIONS55: Unable to write option file 'AltKeys'"},
+        {WriteOf<kAltShiftKeysTe>, "OPTIONS55: Unable to write option file 'AltShiftKeys'"},
     };
     VarPut(o.s, "ZFILTERS.FILETYPE.1", "*.*");
     VarPut(o.s, "ZFILTERS.ANNOTATE.1", "All");
@@ -262,8 +261,8 @@ TEST(TeOptions, KeyMapGroupsFeedTheKeyHandlers) {
     TeOpt o;
     o.Put("vynoptions.ctrlshiftkeys.txt", "ZCTRLSHIFT.K DELEOL\n");
     o.Put("vynoptions.altkeys.txt", "ZALT.SEMICOLON DELEOL\n");
-    CtrlShiftKeysOptRead(o.s);
-    AltKeysOptRead(o.s);
+    OptKeyMapRead(o.s, kCtrlShiftKeysTe);
+    OptKeyMapRead(o.s, kAltKeysTe);
     TextPanel* p = o.Panel(20, 80);
     PanelStackPush(o.s, "menu", "PRIMEOPTLEGACY");
     PcmdFieldFocus(p);
@@ -549,8 +548,8 @@ TEST(TeOptions, ColourPairsOfTheElementsAreChecked) {
         EXPECT_EQ(o.Messages(), c.message) << c.text;
     }
     Ui().messages.clear();
-    EXPECT_EQ(ColorSelectorCheckTe(o.s, 28, 1, 2), 0);  // past the last element: nothing stored
-    EXPECT_EQ(ColorSelectorCheckTe(o.s, ELEM_MESSAGELINE, 4, 4), -1);
+    EXPECT_EQ(ColorSelectorCheck(o.s, SchemeElementSet(), 28, 1, 2), 0);  // past the last element: nothing stored
+    EXPECT_EQ(ColorSelectorCheck(o.s, SchemeElementSet(), ELEM_MESSAGELINE, 4, 4), -1);
     EXPECT_EQ(o.Messages(), "'MESSAGE LINE' foreground color must be different than background color.");
 }
 

@@ -45,17 +45,7 @@ const char* SchemeElementCheckName(int element) {
     return element >= 0 && element < ELEM_COUNT ? kCheckNames[element] : "";
 }
 
-void SchemeElementBuiltIn(int element, uint8_t* fg, uint8_t* bg) {
-    if (element < 0 || element >= ELEM_COUNT) element = 0;
-    *fg = kBuiltIn[element][0];
-    *bg = kBuiltIn[element][1];
-}
-
 ColorSelectorSet SchemeElementSet() { return {kCheckNames, ELEM_COUNT, Te()->elements, ELEM_VOIDAREA}; }
-
-int ColorSelectorCheckTe(SessionContext* s, int element, int fg, int bg) {
-    return ColorSelectorCheck(s, SchemeElementSet(), element, fg, bg);
-}
 
 void SchemeElementsDefault() {
     for (int i = 0; i < ELEM_COUNT; i++) {

@@ -61,14 +61,9 @@ void SchemeElementsDefault();
 // text, found text, line numbers, the special lines ...), so that the picture, the find colouring
 // and the colorization paint in the scheme's colours.
 void SchemeSelectorsApply(SessionContext* s);
-// The built-in scheme's pair of an element (0..27).
-void SchemeElementBuiltIn(int element, uint8_t* fg, uint8_t* bg);
 // The screen elements as a set of colour selectors: their check names ("EDIT TEXT", ...), the
 // session's element pairs, VOID AREA the one whose foreground may equal its background.
 ColorSelectorSet SchemeElementSet();
-// Stores an element's pair (0), or refuses it after a message naming the element (-1): the
-// checks of ColorSelectorCheck over the element set.
-int ColorSelectorCheckTe(SessionContext* s, int element, int fg, int bg);
 uint8_t ElemFg(int element);
 uint8_t ElemBg(int element);
 // The RGB colour of a palette index (0..15; others black).

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/memory.h"
@@ -12,6 +13,7 @@
 #include "core/options.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/filters.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/session_te.h"
 
@@ -36,19 +38,20 @@ static const char* const kBuiltinFilters[][2] = {
     {"*.cbl;*.cpy", "COBOL All"},
 };
 
-static void FilterSet(SessionContext* s, int n, const char* type, const char* annotation) {
-    char name[40];
-    snprintf(name, sizeof name, "ZFILTERS.FILETYPE.%d", n);
-    VarPut(s, name, type);
-    snprintf(name, sizeof name, "ZFILTERS.ANNOTATE.%d", n);
-    VarPut(s, name, annotation);
+// A filter's description and file types in their two variables; a number left empty is set only
+// where it holds something.
+static void FilterPut(SessionContext* s, int n, const FilterEntry& e) {
+    for (const auto& [prefix, value] : {std::pair{"ZFILTERS.ANNOTATE.", &e.note}, std::pair{"ZFILTERS.FILETYPE.", &e.type}}) {
+        const std::string var = prefix + std::to_string(n);
+        if (!value->empty() || *VarGet(s, var.c_str())) VarPut(s, var.c_str(), value->c_str());
+    }
 }
 
 void FiltersOptRead(SessionContext* s) {
     OptReader r;
     if (OptReaderOpen(s, "Filters", &r) != 0) {
         for (int i = 0; i < TE_COUNT(kBuiltinFilters); i++)
-            FilterSet(s, i + 1, kBuiltinFilters[i][0], kBuiltinFilters[i][1]);
+            FilterPut(s, i + 1, {kBuiltinFilters[i][1], kBuiltinFilters[i][0]});
         return;
     }
     char line[kLineMax + 1];
@@ -74,7 +77,7 @@ void FiltersOptRead(SessionContext* s) {
             if (OptReaderBadLine(&r)) OptValueRefused(s, r.file, type.c_str(), annotation, type.c_str());
             annotation = type.c_str();
         }
-        FilterSet(s, ++n, type.c_str(), annotation);
+        FilterPut(s, ++n, {annotation, type});
     }
     OptReaderClose(&r);
 }
@@ -93,6 +96,8 @@ void FiltersOptWrite(SessionContext* s) {
     }
     OptFileWriteClose(s, "Filters", &w, "OPTIONS30");
 }
+
+const FiltersForm kFiltersFormTe = {FILTERS_TE_MAX, FilterPut, FiltersOptWrite, "All Files"};
 
 // ---- MenuBar ----
 
@@ -287,22 +292,16 @@ static const OptKeyDefault kCtrlDefaults[] = {
     {"ZCTRL.X", "CUT"},   {"ZCTRL.Z", "UNDO"},  {"ZCTRL.DEL", "DELEOL"},
 };
 
-static const OptKeyMapGroup kPfKeys = {
+const OptKeyMapGroup kPfKeysTe = {
     "PFKeys", KeyMapNamesPf, {{kPfKeyDefaults, kPfKeyDefaultCount}, {}}, kLineMax, "OPTIONS45", nullptr};
-static const OptKeyMapGroup kAltKeys = {
+const OptKeyMapGroup kAltKeysTe = {
     "AltKeys", AltNames, {{kAltDefaults, TE_COUNT(kAltDefaults)}, {}}, kLineMax, "OPTIONS55", nullptr};
-static const OptKeyMapGroup kAltShiftKeys = {"AltShiftKeys", AltShiftNames, {}, kLineMax, "OPTIONS55", nullptr};
-static const OptKeyMapGroup kCtrlKeys = {
+const OptKeyMapGroup kAltShiftKeysTe = {"AltShiftKeys", AltShiftNames, {}, kLineMax, "OPTIONS55", nullptr};
+const OptKeyMapGroup kCtrlKeysTe = {
     "CtrlKeys", KeyMapNamesCtrl, {{kCtrlDefaults, TE_COUNT(kCtrlDefaults)}, {}}, kLineMax, "OPTIONS50", nullptr};
-static const OptKeyMapGroup kCtrlShiftKeys = {"CtrlShiftKeys", CtrlShiftNames, {}, kLineMax, "OPTIONS50", nullptr};
+const OptKeyMapGroup kCtrlShiftKeysTe = {"CtrlShiftKeys", CtrlShiftNames, {}, kLineMax, "OPTIONS50", nullptr};
 
-void PfKeysOptRead(SessionContext* s) { OptKeyMapRead(s, kPfKeys); }
-void PfKeysOptWrite(SessionContext* s) { OptKeyMapWrite(s, kPfKeys); }
-void AltKeysOptRead(SessionContext* s) { OptKeyMapRead(s, kAltKeys); }
-void AltKeysOptWrite(SessionContext* s) { OptKeyMapWrite(s, kAltKeys); }
-void AltShiftKeysOptRead(SessionContext* s) { OptKeyMapRead(s, kAltShiftKeys); }
-void AltShiftKeysOptWrite(SessionContext* s) { OptKeyMapWrite(s, kAltShiftKeys); }
-void CtrlKeysOptRead(SessionContext* s) { OptKeyMapRead(s, kCtrlKeys); }
-void CtrlKeysOptWrite(SessionContext* s) { OptKeyMapWrite(s, kCtrlKeys); }
-void CtrlShiftKeysOptRead(SessionContext* s) { OptKeyMapRead(s, kCtrlShiftKeys); }
-void CtrlShiftKeysOptWrite(SessionContext* s) { OptKeyMapWrite(s, kCtrlShiftKeys); }
+void KeyMapGroupsReadTe(SessionContext* s) {
+    for (const OptKeyMapGroup* g : {&kPfKeysTe, &kAltKeysTe, &kAltShiftKeysTe, &kCtrlKeysTe, &kCtrlShiftKeysTe})
+        OptKeyMapRead(s, *g);
+}

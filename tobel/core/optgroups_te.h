@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+struct FiltersForm;
+struct OptKeyMapGroup;
 struct SessionContext;
 
 // Filters: filter n is ZFILTERS.FILETYPE.n (patterns separated by ';') and ZFILTERS.ANNOTATE.n
@@ -13,6 +15,9 @@ const int FILTERS_TE_MAX = 12;
 void FiltersOptRead(SessionContext* s);
 // Writes the filters from 1 up to the first one that lacks its file type or its annotation.
 void FiltersOptWrite(SessionContext* s);
+// This edition's filters for the shared Filters dialog steps: ZFILTERS.ANNOTATE.<n> and
+// ZFILTERS.FILETYPE.<n>, the Filters group.
+extern const FiltersForm kFiltersFormTe;
 
 // The menus of the MenuBar group: the first menu of the file is the menu bar, every later one a
 // pull-down. Names, legends and submenu names hold at most MENU_TEXT_MAX characters, commands
@@ -50,16 +55,13 @@ void MenuBarFree();
 // The menu of that name (compared exactly), or null.
 MenuBarMenu* MenuBarFind(const char* name);
 
-// The key-map groups: each line "<variable> <command line>"; the writers write the group's
-// variables that hold a value, in the group's order. Variables still empty after reading get the
-// group's defaults.
-void PfKeysOptRead(SessionContext* s);         // ZPF01.MAP .. ZPF48.MAP and ZPF01.LABEL .. ZPF48.LABEL
-void PfKeysOptWrite(SessionContext* s);
-void AltKeysOptRead(SessionContext* s);        // ZALT.A .. ZALT.Z, ZALT.0 .. ZALT.9, ZALT.APOSTROPHE ...
-void AltKeysOptWrite(SessionContext* s);
-void AltShiftKeysOptRead(SessionContext* s);   // the same keys as ZALTSHIFT.*
-void AltShiftKeysOptWrite(SessionContext* s);
-void CtrlKeysOptRead(SessionContext* s);       // ZCTRL.A .. ZCTRL.Z, ZCTRL.DEL, ZCTRL.END
-void CtrlKeysOptWrite(SessionContext* s);
-void CtrlShiftKeysOptRead(SessionContext* s);  // ZCTRLSHIFT.A .. ZCTRLSHIFT.Z
-void CtrlShiftKeysOptWrite(SessionContext* s);
+// The key-map groups, read and written by the shared OptKeyMapRead and OptKeyMapWrite: each line
+// "<variable> <command line>"; the writer writes the group's variables that hold a value, in the
+// group's order. Variables still empty after reading get the group's defaults.
+extern const OptKeyMapGroup kPfKeysTe;         // ZPF01.MAP .. ZPF48.MAP and ZPF01.LABEL .. ZPF48.LABEL
+extern const OptKeyMapGroup kAltKeysTe;        // ZALT.A .. ZALT.Z, ZALT.0 .. ZALT.9, ZALT.APOSTROPHE ...
+extern const OptKeyMapGroup kAltShiftKeysTe;   // the same keys as ZALTSHIFT.*
+extern const OptKeyMapGroup kCtrlKeysTe;       // ZCTRL.A .. ZCTRL.Z, ZCTRL.DEL, ZCTRL.END
+extern const OptKeyMapGroup kCtrlShiftKeysTe;  // ZCTRLSHIFT.A .. ZCTRLSHIFT.Z
+// The five groups read at start, in the order above.
+void KeyMapGroupsReadTe(SessionContext* s);

@@ -166,26 +166,18 @@ void EditorRead(SessionContext* s) {
 // The option groups after the alias groups, in the order they are read.
 void (*const kGroupReaders[])(SessionContext*) = {
     MiscRead,        DisplayRead,      EditorRead,            FiltersOptRead,    OptFlistRead,
-    OptGeneralRead,  MenuBarOptRead,   OptMessagesRead,       OptPathAssociateRead, PfKeysOptRead,
-    AltKeysOptRead,  AltShiftKeysOptRead, CtrlKeysOptRead,    CtrlShiftKeysOptRead, SessionRegExtRead,
-    OptSaveDeletedTypesRead,
+    OptGeneralRead,  MenuBarOptRead,   OptMessagesRead,       OptPathAssociateRead, KeyMapGroupsReadTe,
+    SessionRegExtRead, OptSaveDeletedTypesRead,
 };
 
-// The built-in scheme 3270BLUE: its palette and element pairs, each pair through the colour
-// checks, written so that the next start finds it.
+// The built-in scheme 3270BLUE: its palette and element pairs, written so that the next start
+// finds it.
 const char kBuiltInScheme[] = "3270BLUE";
 
 void SchemeBuiltInSet(SessionContext* s) {
     VarPut(s, "ZCOLORSCHEME", kBuiltInScheme);
     PaletteDefaultsTe(s);
-    const ColorSelectorSet elements = SchemeElementSet();
-    for (int e = 0; e < ELEM_COUNT; e++) {
-        uint8_t fg, bg;
-        SchemeElementBuiltIn(e, &fg, &bg);
-        char pair[16];
-        snprintf(pair, sizeof pair, "%d,%d", fg, bg);
-        ColorPairCheck(s, e, pair, &elements);
-    }
+    SchemeElementsDefault();
     ClrSchemeWrite(s);
 }
 

@@ -196,7 +196,7 @@ void DlgColorsCommit(SessionContext* s) {
     }
     // The first pair refused stops the walk: it and those after it keep their colours.
     for (int e : kCommitOrder)
-        if (ColorSelectorCheckTe(s, e, fg[e], bg[e]) != 0) break;
+        if (ColorSelectorCheck(s, SchemeElementSet(), e, fg[e], bg[e]) != 0) break;
     SchemeColoursTaken(s);
     ClrSchemeWrite(s);
     if (TextPanel* p = Te()->panel) DLMChromeRedraw(p);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/optgroups.h"
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
@@ -24,12 +23,10 @@ const char kKind[] = "VynClrSource";
 
 // A new, empty colorization of the name typed, edited in the word or the field editor.
 void NewNameCommit(SessionContext* s, const char* var, void (*editorOpen)(SessionContext*)) {
-    std::string name = StrBlanksCut(VarGet(s, var));
-    if (name.empty()) return;
-    for (char& c : name) c = AsciiUpper(c);
     // A name that is no file name part, or that of a colorization there is, would be written
-    // outside the path or over that colorization when the editor saves.
-    if (ClrTypeNameCheck(s, name.c_str()) != 0) return;
+    // outside the path or over that colorization when the editor saves. Nothing typed: nothing done.
+    std::string name;
+    if (ClrTypeNameTake(s, VarGet(s, var), nullptr, &name) != 0) return;
     TaskFreeTopTe(s);
     ClrEditForget(s);
     s->clrEditSpec = ClrSpecNew(name.c_str());

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/calls.h"
 #include "core/history.h"
 #include "core/optgroups.h"
+#include "core/options.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/filters.h"
@@ -22,6 +22,7 @@
 #include "tobel/filelist/flist_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/optgroups_te.h"
+#include "tobel/core/options_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
 
@@ -84,16 +85,6 @@ void HistoryCommit(SessionContext* s, const HistoryDialog& d) {
     PanelReshow(s);
 }
 
-// A filter's description and file types in their two variables; a number left empty is set only
-// where it holds something.
-void PutTe(SessionContext* s, int n, const FilterEntry& e) {
-    for (const auto& [prefix, value] : {std::pair{"ZFILTERS.ANNOTATE", &e.note}, std::pair{"ZFILTERS.FILETYPE", &e.type}})
-        if (!value->empty() || !Get(s, Indexed(prefix, n)).empty()) Put(s, Indexed(prefix, n), *value);
-}
-
-const char kLcmdLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-const int USER_LCMDS = 36;
-
 // The digits that follow the blanks at the front of text; text moves past them.
 std::string DigitsTaken(const char*& text) {
     while (*text == ' ') text++;
@@ -103,8 +94,6 @@ std::string DigitsTaken(const char*& text) {
 }
 
 }  // namespace
-
-const FiltersForm kFiltersFormTe = {FILTERS_TE_MAX, PutTe, FiltersOptWrite, "All Files"};
 
 // ---------------------------------------------------------------------------------------------
 // Filters
@@ -153,12 +142,12 @@ void DlgFlistHistoryExtCommit(SessionContext* s) { HistoryCommit(s, kTypeHistory
 // User line commands
 
 void DlgFlistLcmdListOpen(SessionContext* s) {
-    for (int i = 0; i < USER_LCMDS; i++) {
-        char var[32];
-        snprintf(var, sizeof var, "ZFLIST.OPTION.LCMD.A%c", kLcmdLetters[i]);
-        Put(s, Indexed("FlistLcmdList.List", i + 1), std::string("A") + kLcmdLetters[i] + "   " + VarGet(s, var));
+    // The user line commands are the Flist group's rows after the find bounds, LCMD.AA to LCMD.A9.
+    for (int i = 1; i < kFlistRowCountTe; i++) {
+        const OptKeyword& row = kFlistRowsTe[i];
+        Put(s, Indexed("FlistLcmdList.List", i), std::string(row.keyword + strlen("LCMD.")) + "   " + VarGet(s, row.var));
     }
-    VarPut(s, "FlistLcmdList.List.0", "36");
+    VarPutInt(s, "FlistLcmdList.List.0", kFlistRowCountTe - 1);
     DialogRunTe(s, "FLISTLCMDLIST");
 }
 

@@ -5,11 +5,7 @@
 // writes its option group (Filters; Flist).
 #pragma once
 
-struct FiltersForm;
 struct SessionContext;
-
-// This edition's filters: ZFILTERS.ANNOTATE.<n> and ZFILTERS.FILETYPE.<n>, the Filters group.
-extern const FiltersForm kFiltersFormTe;
 
 // DIALOG FILTERS: the filters in its fields. ENTER: the rows with a file type packed from 1 up
 // (a "/" in a description becomes a blank), the Filters group written, back.

@@ -35,7 +35,7 @@ void PfOpen(SessionContext* s, const PfDialog& d) {
 
 void PfCommit(SessionContext* s, const PfDialog& d) {
     PfKeysFieldsCopy(s, d.stem, d.state, 0);
-    PfKeysOptWrite(s);
+    OptKeyMapWrite(s, kPfKeysTe);
     PanelBack(s);
     // PFSHOW toggles the lines and builds them again: twice leaves them as they were, with the
     // new labels.
@@ -44,28 +44,25 @@ void PfCommit(SessionContext* s, const PfDialog& d) {
 }
 
 // A key-map dialog: its name (also the stem of its fields), its map (the variables Z<map>.<key>),
-// the variables of its group in the writer's order (from the prefix Z<map>.), whether it is a Ctrl
-// map (its keys of control characters have no field), and the group's writer.
+// the option group that keeps the map (its variables in the writer's order), and whether it is a
+// Ctrl map (its keys of control characters have no field).
 struct KeyMapDialog {
     const char* stem;
     const char* map;
-    void (*names)(const char* prefix, std::vector<std::string>* names);
+    const OptKeyMapGroup& group;
     bool ctrl;
-    void (*write)(SessionContext* s);
 };
 
-const KeyMapDialog kKeysAlt = {"KeysAlt", "ALT", KeyMapNamesAlt, false, AltKeysOptWrite};
-const KeyMapDialog kKeysAltShift = {"KeysAltShift", "ALTSHIFT", KeyMapNamesAlt, false, AltShiftKeysOptWrite};
-const KeyMapDialog kKeysCtrl = {"KeysCtrl", "CTRL",
-                                [](const char*, std::vector<std::string>* v) { KeyMapNamesCtrl(v); }, true,
-                                CtrlKeysOptWrite};
-const KeyMapDialog kKeysCtrlShift = {"KeysCtrlShift", "CTRLSHIFT", KeyMapNamesLetters, true, CtrlShiftKeysOptWrite};
+const KeyMapDialog kKeysAlt = {"KeysAlt", "ALT", kAltKeysTe, false};
+const KeyMapDialog kKeysAltShift = {"KeysAltShift", "ALTSHIFT", kAltShiftKeysTe, false};
+const KeyMapDialog kKeysCtrl = {"KeysCtrl", "CTRL", kCtrlKeysTe, true};
+const KeyMapDialog kKeysCtrlShift = {"KeysCtrlShift", "CTRLSHIFT", kCtrlShiftKeysTe, true};
 
 // Each key of the dialog with its field: A and KeysAlt.KeyA, DEL and KeysCtrl.KeyDEL (variable
 // names are the same in any case).
 std::vector<std::pair<std::string, std::string>> KeyFields(const KeyMapDialog& d) {
     std::vector<std::string> names;
-    d.names((std::string("Z") + d.map + ".").c_str(), &names);
+    d.group.names(&names);
     std::vector<std::pair<std::string, std::string>> fields;
     for (const std::string& var : names) {
         const std::string key = var.substr(var.find('.') + 1);
@@ -83,7 +80,7 @@ void KeyMapOpen(SessionContext* s, const KeyMapDialog& d) {
 void KeyMapCommit(SessionContext* s, const KeyMapDialog& d) {
     std::vector<KeyMapAnswer> answer;
     for (const auto& f : KeyFields(d)) answer.push_back({f.first, VarGet(s, f.second.c_str())});
-    KeyMapStore(s, d.map, answer, d.write);
+    KeyMapStore(s, d.map, answer, d.group);
     PanelBack(s);
 }
 
