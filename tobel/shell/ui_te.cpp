@@ -43,9 +43,9 @@ static void TeCmdFieldGet(SessionContext* s, char* out, int size) {
     StrCopyField(out, size, text);
 }
 
-static void TeCmdFieldSet(SessionContext* s, const char* text) { PcmdFieldSet(Te()->panel, text); }
+void TeCmdFieldSet(SessionContext* s, const char* text) { PcmdFieldSet(Te()->panel, text); }
 
-static void TeFocus(SessionContext* s, EditRecord* e, int target) {
+void TeFocus(SessionContext* s, EditRecord* e, int target) {
     if (!s->mainWindow) return;
     SetFocus(s->mainWindow);
     if (target == UI_FOCUS_CMDFIELD) PcmdFieldFocus(Te()->panel);
