@@ -215,9 +215,9 @@ void GeneralCmdRun(SessionContext* s, const char* verb, const char* params, uint
         HelpCmdTocOf(s, params, f.helpToc);
         break;
     case PCMD_GEN_RETRIEVE:
-        if (f.retrieve) f.retrieve(s, params);
-        else if (!VarIsTrue(s, "ZRETRIEVEPCMDHISTORY")) DlgRpcmdOpen(s);
-        else PcmdHistoryRetrieve(s, params);
+        if (!VarIsTrue(s, "ZRETRIEVEPCMDHISTORY") != !f.retrieveDialogWhenSet) PcmdHistoryRetrieve(s, params);
+        else if (f.dialogOpen) f.dialogOpen(s, "RPCMD");
+        else DlgRpcmdOpen(s);
         break;
     case PCMD_GEN_MENU:
         if (f.menu) f.menu(s, params);

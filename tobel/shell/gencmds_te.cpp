@@ -401,17 +401,6 @@ void MenuCmdTe(SessionContext* s, const char* operand) {
     }
     MenuShowTe(s, operand);
 }
-void RetrieveTe(SessionContext* s, const char* operand) {
-    if (VarIsTrue(s, "ZRETRIEVEPCMDHISTORY")) {
-        DialogLaunch(s, "RPCMD");
-        return;
-    }
-    TextPanel* p = Te()->panel;
-    if (!p) return;
-    if (StrUpperCopy(operand) == "BACK") PcmdHistoryRetrieve(s, "BACK");
-    else if (const char* text = PcmdHistoryNext(s)) PcmdFieldSet(p, text);
-    PcmdFieldFocus(p);
-}
 
 }  // namespace
 
@@ -429,6 +418,7 @@ const GeneralCmdForms kGeneralCmdFormsTe = {
     .showAgain = PanelReshow,
     .cascadeWhileMaximized = 1,
     .userCmdNameUpper = 1,
+    .retrieveDialogWhenSet = 1,
     .returnFirst = ReturnFirstTe,
     .helpToc = HelpTocTe,
     .enter3270 = EnterTe,
@@ -445,7 +435,6 @@ const GeneralCmdForms kGeneralCmdFormsTe = {
     .keys = KeysTe,
     .menu = MenuCmdTe,
     .pfShow = PfShow,
-    .retrieve = RetrieveTe,
 };
 
 void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operand, uint32_t code) {
