@@ -54,6 +54,7 @@
 #include "tobel/shell/screenprint_te.h"
 #include "tobel/core/sessionsvc_te.h"
 #include "tobel/core/stack_te.h"
+#include "tobel/core/startup_te.h"
 #include "tobel/core/session_te.h"
 
 const PcmdTableEntry GeneralCmdTableTe[] = {
@@ -491,7 +492,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_PANELID: return PanelIdToggle(s);
     case GCMD_MENUSTYLE: return MenuStyle(s, op);
     case GCMD_FLISTMENUBAR:
-        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) FileListAtStartRoot(s);
+        FileListAtStartRoot(s);
         CallPcmdExecute(s, "FILELIST NEWSTANDARD");
         return;
     case GCMD_FLISTCOMBOSHOW:
