@@ -292,6 +292,26 @@ TEST_F(GeneralCommands, RetrieveFillsTheCommandFieldFromTheHistory) {
     DestroyWindow(w);
 }
 
+// The words that stand for a dialog show it over the panel they were typed on.
+TEST_F(GeneralCommands, DialogWordsShowTheirDialog) {
+    const struct {
+        const char* line;
+        const char* shown;
+    } cases[] = {{"ENCRYPT", "dialog:ENCRYPT"},       {"DECRYPT", "dialog:DECRYPT"},   {"GENOPTIONS", "dialog:GENOPT"},
+                 {"PATHS", "dialog:PATHS"},           {"MULTILIST", "dialog:MULTOPEN"}, {"PRINTSTYLE", "dialog:PSTLLIST"},
+                 {"COLORS", "dialog:CLRLIST"}};
+    VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
+    VarPut(s, "ZENCHELPMSGDONE", "TRUE");  // the notice before the first encryption was read
+    for (const auto& c : cases) {
+        PanelStackClear();
+        PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+        Ui().messages.clear();
+        Run(c.line);
+        EXPECT_EQ(PanelTopText(), c.shown) << c.line << ": " << UiMessagesJoined();
+        while (TaskTop(s)) TaskFreeTop(s);
+    }
+}
+
 // MENUSTYLE only at the primary option panel: MENUBAR as typed chooses the menu bar (and its row
 // on the panel), anything else the legacy menus; the Display option group is written.
 TEST_F(GeneralCommands, MenuStyleChoosesTheBarAsTypedOnly) {
