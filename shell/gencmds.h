@@ -47,7 +47,6 @@ struct GeneralCmdForms {
     void (*swap)(SessionContext* s);
     void (*swapBack)(SessionContext* s);
     void (*convert)(SessionContext* s, const char* operand);
-    void (*encrypt)(SessionContext* s, const char* operand);
     void (*fileList)(SessionContext* s, const char* operand);
     void (*function)(SessionContext* s, const char* operand);
     void (*key)(SessionContext* s, const char* operand);

@@ -175,9 +175,6 @@ void GeneralCmdRun(SessionContext* s, const char* verb, const char* params, uint
         break;
     }
     case PCMD_GEN_ENCRYPT:
-        if (f.encrypt) f.encrypt(s, params);
-        else EncryptFile(params);
-        break;
     case PCMD_GEN_ENCRYPT4:
         EncryptFile(params);
         break;

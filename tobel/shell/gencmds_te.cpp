@@ -167,9 +167,9 @@ void DynListNew(SessionContext* s) {
 
 // This edition's own words that open a dialog by name.
 const DialogCmdRow kDialogCmdsTe[] = {
-    {GCMD_COLORS, "clrlist"}, {GCMD_DECRYPT, "DECRYPT"},       {GCMD_GENOPTIONS, "genopt"},
-    {GCMD_MULTILIST, "multopen"}, {GCMD_PATHS, "paths"},     {GCMD_PRINTSETUP, "PRINTSETUP"},
-    {GCMD_PRINTSTYLE, "pstllist"}, {0, nullptr},
+    {GCMD_COLORS, "clrlist"}, {GCMD_DECRYPT, "DECRYPT"},       {GCMD_ENCRYPT, "ENCRYPT"},
+    {GCMD_GENOPTIONS, "genopt"}, {GCMD_MULTILIST, "multopen"}, {GCMD_PATHS, "paths"},
+    {GCMD_PRINTSETUP, "PRINTSETUP"}, {GCMD_PRINTSTYLE, "pstllist"}, {0, nullptr},
 };
 
 // The browse buttons of dialogs: a folder or file chooser whose answer goes into a variable of the
@@ -383,7 +383,6 @@ void HelpTocTe(SessionContext* s) { DialogLaunch(s, "HELPTOC"); }
 void ConvertTe(SessionContext* s, const char*) {
     MsgShowTe(s, "", "CONVERT: files are converted with the conversion dialogs (DIALOG CONVERT1 to CONVERT5).");
 }
-void EncryptTe(SessionContext* s, const char*) { DialogLaunch(s, "ENCRYPT"); }
 void KeyTe(SessionContext* s, const char* operand) {
     if (StrFirstWordUpper(operand).empty()) return MsgShowTe(s, "", "KEY requires one parameter:\n\nP1 = INSERT");
     if (StrUpperCopy(operand) != "INSERT") return MsgShowTeF(s, "", "KEY: '%s' is not a valid parameter.", operand);
@@ -429,7 +428,6 @@ const GeneralCmdForms kGeneralCmdFormsTe = {
     .swap = TaskSwapTe,
     .swapBack = TaskSwapBackTe,
     .convert = ConvertTe,
-    .encrypt = EncryptTe,
     .fileList = FileListCmd,
     .function = FunctionCmd,
     .key = KeyTe,
