@@ -514,7 +514,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     default: {
         // A word both editions have: the shared general command of that word, in this edition's forms.
         if (const uint32_t shared = PcmdCodeOf(GeneralCmdTable, word)) return GeneralCmdRun(s, word, op, shared, kGeneralCmdFormsTe);
-        return PcmdNotAvailable(s, word && *word ? word : "This command");
+        return PcmdNotAvailable(s, word);
     }
     }
 }
