@@ -24,6 +24,7 @@
 #include "filelist/flistbar.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flistword.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
 #include "shell/help.h"
@@ -275,23 +276,27 @@ void MenuStyle(SessionContext* s, const char* operand) {
     PrimeOptShow(s);
 }
 
+// FILELIST NEWSTANDARD: a File List made anew from the panel's fields, of one path.
+void FListNewStandard(SessionContext* s) {
+    VarPut(s, "ZMULTILIST", "FALSE");
+    FListLaunchTe(s);
+}
+
+// FILELIST RESIZE: the current File List laid out again for the panel as it is now.
+void FListResizeTe(SessionContext* s) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft) return;
+    ft->nameLimit = FListNameLimitTe(s, Te()->panel);
+    FListLayoutComputeTe(s, ft);
+    FListPanelBuild(s, ft);
+}
+
 // FILELIST NEWSTANDARD, RESIZE and SHOW; another operand, or none, is named.
 void FileListCmd(SessionContext* s, const char* operand) {
-    const std::string p1 = StrFirstWordUpper(operand);
-    if (p1 == "NEWSTANDARD") {
-        VarPut(s, "ZMULTILIST", "FALSE");
-        return FListLaunchTe(s);
-    }
-    if (p1 == "RESIZE") {
-        if (FListTe* ft = FListTeCurrent()) {
-            ft->nameLimit = FListNameLimitTe(s, Te()->panel);
-            FListLayoutComputeTe(s, ft);
-            FListPanelBuild(s, ft);
-        }
-        return;
-    }
-    if (p1 == "SHOW") return FListDirsShowTe(s);
-    MsgShowTeF(s, "", "FILELIST, invalid parameter:\n\n%s\n\nP1 = [ NEWSTANDARD | RESIZE | SHOW ]", operand);
+    static const FListWord kWords[] = {
+        {"NEWSTANDARD", FListNewStandard}, {"RESIZE", FListResizeTe}, {"SHOW", FListDirsShowTe}, {nullptr, nullptr},
+    };
+    FListWordRun(s, operand, kWords, MsgShowTe);
 }
 
 // The File List panel's combo buttons: their refusals, then their drop-downs.
