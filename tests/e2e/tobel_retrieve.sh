@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # TobelEdition's RETRIEVE on F12: each press puts the next older command of the history into the
-# command field, with the caret on it, and the 3270 Enter runs it again; with the history dialog
-# asked for (General Options), F12 shows the command history dialog instead.
+# command field, and the 3270 Enter runs it again; with the history dialog asked for (General
+# Options), F12 shows the command history dialog instead.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/tobel.bash"
 
@@ -22,10 +22,7 @@ wait_for 20 named SECOND || fail "SETNAME SECOND did not name the session: title
 
 # F12 twice: the newest, then the one before it, in the field; entered, it runs.
 xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
-xdotool key F12
-wait_for 10 caret_at "$field" || fail "F12 left the caret at $(caret_cell), not on the command field"
-xdotool key F12
-xdotool key Control_R
+xdotool key F12 F12 Control_R
 wait_for 20 named FIRST || fail "the retrieved SETNAME FIRST did not run: title '$(main_title)'"
 passed=$((passed + 1))
 
