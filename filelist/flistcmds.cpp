@@ -26,6 +26,7 @@
 #include "filelist/flisttask.h"
 #include "filelist/fileserv.h"
 #include "filelist/flistview.h"
+#include "filelist/flistword.h"
 #include "filelist/pathopen.h"
 
 static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
@@ -718,27 +719,20 @@ void FListShowAll(SessionContext* s) {
     UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
 }
 
-void FListGeneralCmd(SessionContext* s, const char* operand) {
-    char word[16] = "";
-    const char* op = operand ? operand : "";
-    while (*op == ' ') ++op;
-    snprintf(word, sizeof word, "%.*s", static_cast<int>(strcspn(op, " ") < 15 ? strcspn(op, " ") : 15), op);
-    StrUpper(word);
+// FILELIST RESIZE: the list laid out again for the window as it is now.
+static void FListResize(SessionContext* s) {
     FList* fl = FListCurrent(s);
-    if (!strcmp(word, "NEW")) {
-        FListLaunch(s);
-    } else if (!strcmp(word, "OPEN")) {
-        FListLcmdsRun(s);
-    } else if (!strcmp(word, "SHOW")) {
-        FListShowAll(s);
-    } else if (!strcmp(word, "RESIZE")) {
-        if (!fl) return;
-        FListLayoutCompute(s);
-        FListRowsRefresh(s, fl, 1);
-        FListWindowsLayout(s);
-        UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
-        FListRepaintAll(s);
-    } else {
-        MsgShowF(s, "", "FILELIST, invalid parameter:\n\n%s\n\nP1 = [ NEW | OPEN | SHOW | RESIZE ]", op);
-    }
+    if (!fl) return;
+    FListLayoutCompute(s);
+    FListRowsRefresh(s, fl, 1);
+    FListWindowsLayout(s);
+    UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+    FListRepaintAll(s);
+}
+
+void FListGeneralCmd(SessionContext* s, const char* operand) {
+    static const FListWord kWords[] = {
+        {"NEW", FListLaunch}, {"OPEN", FListLcmdsRun}, {"SHOW", FListShowAll}, {"RESIZE", FListResize}, {nullptr, nullptr},
+    };
+    FListWordRun(s, operand, kWords, MsgShow);
 }

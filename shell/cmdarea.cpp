@@ -331,14 +331,6 @@ void ScrollBtnClick(SessionContext* s) {
     ScrollAmountTurn(s, TopKind(s), kForm);
 }
 
-const char* ScrollModeNext(const char* mode) {
-    static const char* const kModes[] = {"CSR", "HALF", "PAGE", "DATA", "MAX"};
-    const int count = sizeof kModes / sizeof *kModes;
-    for (int i = 0; i < count; i++)
-        if (mode && strcmp(mode, kModes[i]) == 0) return kModes[(i + 1) % count];
-    return "PAGE";
-}
-
 void ScrollFieldShow(SessionContext* s) {
     CmdAreaLayout(s);
     ScrollAmountShow(s, TopKind(s));

@@ -39,8 +39,6 @@ int KeyIsLeftCtrlUp(LPARAM keyFlags);
 // Command text for the edit task on top, and for no task on top.
 void EditCmdFieldApply(EditRecord* e, const char* text);
 void PcmdLineNoPane(SessionContext* s, const char* text);
-// The scroll amount that the scroll-amount button steps to from the given one.
-const char* ScrollModeNext(const char* mode);
 // Shows the scroll-amount field of the active task.
 void ScrollFieldShow(SessionContext* s);
 // Shows the scroll amount of a task of the kind (TASK_EDIT, TASK_FLIST; " " for any other) where

@@ -32,6 +32,9 @@ struct GeneralCmdForms {
     int cascadeWhileMaximized;
     // USERCMD names the command by its first operand upper-cased (else as typed).
     int userCmdNameUpper;
+    // RETRIEVE shows the history dialog (RPCMD) while ZRETRIEVEPCMDHISTORY is "TRUE" (else while
+    // it is not); otherwise it takes the command field's text from the history.
+    int retrieveDialogWhenSet;
     // Runs before RETURN ends the tasks.
     void (*returnFirst)(SessionContext* s);
     // The help's table of contents (HELP DIALOG HELPTOC).
@@ -44,14 +47,12 @@ struct GeneralCmdForms {
     void (*swap)(SessionContext* s);
     void (*swapBack)(SessionContext* s);
     void (*convert)(SessionContext* s, const char* operand);
-    void (*encrypt)(SessionContext* s, const char* operand);
     void (*fileList)(SessionContext* s, const char* operand);
     void (*function)(SessionContext* s, const char* operand);
     void (*key)(SessionContext* s, const char* operand);
     void (*keys)(SessionContext* s);
     void (*menu)(SessionContext* s, const char* operand);
     void (*pfShow)(SessionContext* s, const char* operand);
-    void (*retrieve)(SessionContext* s, const char* operand);
 };
 // The shared forms: KalverEdition's words, every step the shared one.
 extern const GeneralCmdForms kGeneralCmdForms;

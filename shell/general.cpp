@@ -175,9 +175,6 @@ void GeneralCmdRun(SessionContext* s, const char* verb, const char* params, uint
         break;
     }
     case PCMD_GEN_ENCRYPT:
-        if (f.encrypt) f.encrypt(s, params);
-        else EncryptFile(params);
-        break;
     case PCMD_GEN_ENCRYPT4:
         EncryptFile(params);
         break;
@@ -214,11 +211,14 @@ void GeneralCmdRun(SessionContext* s, const char* verb, const char* params, uint
     case PCMD_GEN_HELP:
         HelpCmdTocOf(s, params, f.helpToc);
         break;
-    case PCMD_GEN_RETRIEVE:
-        if (f.retrieve) f.retrieve(s, params);
-        else if (!VarIsTrue(s, "ZRETRIEVEPCMDHISTORY")) DlgRpcmdOpen(s);
-        else PcmdHistoryRetrieve(s, params);
+    case PCMD_GEN_RETRIEVE: {
+        // The history dialog while the setting is the one the form names; else the history's command.
+        const bool dialog = (VarIsTrue(s, "ZRETRIEVEPCMDHISTORY") != 0) == (f.retrieveDialogWhenSet != 0);
+        if (!dialog) PcmdHistoryRetrieve(s, params);
+        else if (f.dialogOpen) f.dialogOpen(s, "RPCMD");
+        else DlgRpcmdOpen(s);
         break;
+    }
     case PCMD_GEN_MENU:
         if (f.menu) f.menu(s, params);
         else MenuApply(s, params);

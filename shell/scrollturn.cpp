@@ -6,12 +6,12 @@
 #include "core/optgroups.h"
 #include "core/tasks.h"
 #include "core/vars.h"
-#include "shell/cmdarea.h"
 
-// The amount after now in the turn (ending with null), PAGE for one not in it.
-static const char* TurnNext(const char* const* turn, const char* now) {
-    for (int i = 0; turn[i]; i++)
-        if (!strcmp(now, turn[i])) return turn[i + 1] ? turn[i + 1] : turn[0];
+const char* ScrollModeNext(const char* mode, const char* const* turn) {
+    static const char* const kEditTurn[] = {"CSR", "HALF", "PAGE", "DATA", "MAX", nullptr};
+    if (!turn) turn = kEditTurn;
+    for (int i = 0; mode && turn[i]; i++)
+        if (!strcmp(mode, turn[i])) return turn[i + 1] ? turn[i + 1] : turn[0];
     return "PAGE";
 }
 
@@ -23,7 +23,7 @@ void ScrollAmountTurn(SessionContext* s, uint32_t kind, const ScrollTurnForm& f)
     }
     const char* now = VarGet(s, var);
     if (!*now && f.unsetKept) return;
-    VarPut(s, var, kind == TASK_FLIST && f.flistTurn ? TurnNext(f.flistTurn, now) : ScrollModeNext(now));
+    VarPut(s, var, ScrollModeNext(now, kind == TASK_FLIST ? f.flistTurn : nullptr));
     if (kind == TASK_EDIT) OptEditorWrite(s);
     else if (f.flistWritten) OptFlistWrite(s);
     f.shown(s, kind);

@@ -13,8 +13,8 @@ struct ScrollTurnForm {
     // nothing is said).
     void (*message)(SessionContext* s, const char* msgId, const char* text);
     MsgForm noContext;
-    // A File List's amounts in their order, ending with null (null: the edit's, ScrollModeNext); an
-    // amount not among them becomes PAGE.
+    // A File List's amounts in their order, ending with null (null: the edit's); an amount not
+    // among them becomes PAGE.
     const char* const* flistTurn;
     // 1: a File List's amount is written to its option group, as an edit's always is.
     int flistWritten;
@@ -23,6 +23,9 @@ struct ScrollTurnForm {
     // Shows the amount now in force of the kind of task (TASK_EDIT, TASK_FLIST).
     void (*shown)(SessionContext* s, uint32_t kind);
 };
+// The amount after mode in the turn (null: an edit's, CSR, HALF, PAGE, DATA, MAX), the first after
+// the last; PAGE for one not in it.
+const char* ScrollModeNext(const char* mode, const char* const* turn = nullptr);
 // The amount of the kind of task on top (TASK_EDIT, TASK_FLIST; any other: none) stepped to the
 // next one in the form's turn, written to its option group and shown.
 void ScrollAmountTurn(SessionContext* s, uint32_t kind, const ScrollTurnForm& f);

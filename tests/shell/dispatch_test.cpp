@@ -28,6 +28,7 @@
 #include "shell/generalcmdcodes.h"
 #include "shell/keys.h"
 #include "shell/mainframe.h"
+#include "shell/scrollturn.h"
 #include "support/ui_script.h"
 
 namespace {

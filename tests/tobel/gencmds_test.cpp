@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/history.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -16,6 +17,7 @@
 #include "tobel/shell/gencmds_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/stack_te.h"
+#include "tobel/shell/ui_te.h"
 #include "tobel_fixture.h"
 
 namespace {
@@ -237,6 +239,77 @@ TEST_F(GeneralCommands, OptionsRestoreRemovesTheUsersGroupFile) {
     Run("OPTIONSRESTORE nosuchgroup");
     EXPECT_NE(GetFileAttributesA((std::string(s->userOptionsDir) + "\\vynoptions.editor.txt").c_str()),
               INVALID_FILE_ATTRIBUTES);
+}
+
+// RETRIEVE puts the next older command of the history into the command field (the newest again
+// after the oldest), RETRIEVE BACK the one before (the oldest before the newest), and an empty
+// history empties the field; each time the caret goes to the field. With ZRETRIEVEPCMDHISTORY TRUE
+// it shows the history dialog instead, and the field stays as it is.
+TEST_F(GeneralCommands, RetrieveFillsTheCommandFieldFromTheHistory) {
+    // The edition's own screen hooks: the command field and the caret are the panel's.
+    HWND w = TeTestWindow(s);
+    g_ui.cmdFieldSet = TeCmdFieldSet;
+    g_ui.focus = TeFocus;
+    auto field = [&] {
+        char text[PANEL_MAX_COLS + 1];
+        PcmdFieldTextGet(p, text);
+        std::string t = text;
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        return t;
+    };
+    const PanelObj* cmd = DLMObjFind(p, "PCMDINFIELD");
+    ASSERT_NE(cmd, nullptr);
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    struct Step {
+        const char* command;
+        const char* field;
+    } empty[] = {{"RETRIEVE", ""}, {"RETRIEVE BACK", ""}},
+      steps[] = {{"RETRIEVE", "FIND c"},      {"RETRIEVE", "FIND b"},      {"RETRIEVE x", "FIND a"},
+                 {"RETRIEVE", "FIND c"},      {"RETRIEVE back", "FIND c"}, {"RETRIEVE BACK", "FIND a"},
+                 {"RETRIEVE BACK", "FIND b"}, {"RETRIEVE", "FIND b"}};
+    auto walk = [&](const Step* first, const Step* last) {
+        for (const Step* st = first; st != last; st++) {
+            PcmdFieldSet(p, "typed");
+            DLMCaretSet(p, 10, 1);
+            Run(st->command);
+            EXPECT_EQ(field(), st->field) << st->command;
+            EXPECT_EQ(p->caretRow, cmd->row) << st->command;
+            EXPECT_EQ(p->caretCol, cmd->col) << st->command;
+        }
+    };
+    walk(std::begin(empty), std::end(empty));
+    for (const char* line : {"FIND a", "FIND b", "FIND c"}) PcmdHistoryRecord(s, line);
+    walk(std::begin(steps), std::end(steps));
+
+    VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
+    VarPut(s, "ZRETRIEVEPCMDHISTORY", "TRUE");
+    PcmdFieldSet(p, "typed");
+    Run("RETRIEVE");
+    EXPECT_EQ(PanelTopText(), "dialog:RPCMD") << UiMessagesJoined();
+    EXPECT_EQ(field(), "typed");
+    TaskFreeTopTe(s);
+    s->mainWindow = nullptr;
+    DestroyWindow(w);
+}
+
+// The words that stand for a dialog show it over the panel they were typed on.
+TEST_F(GeneralCommands, DialogWordsShowTheirDialog) {
+    const struct {
+        const char* line;
+        const char* shown;
+    } cases[] = {{"ENCRYPT", "dialog:ENCRYPT"},       {"DECRYPT", "dialog:DECRYPT"},   {"GENOPTIONS", "dialog:GENOPT"},
+                 {"PATHS", "dialog:PATHS"},           {"MULTILIST", "dialog:MULTOPEN"}, {"PRINTSTYLE", "dialog:PSTLLIST"},
+                 {"COLORS", "dialog:CLRLIST"}};
+    VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
+    VarPut(s, "ZENCHELPMSGDONE", "TRUE");  // the notice before the first encryption was read
+    for (const auto& c : cases) {
+        PanelStackClear();
+        PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+        Ui().messages.clear();
+        Run(c.line);
+        EXPECT_EQ(PanelTopText(), c.shown) << c.line << ": " << UiMessagesJoined();
+        while (TaskTop(s)) TaskFreeTop(s);
+    }
 }
 
 // MENUSTYLE only at the primary option panel: MENUBAR as typed chooses the menu bar (and its row

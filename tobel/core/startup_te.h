@@ -1,5 +1,5 @@
 // TobelEdition's start-up pieces that need no message loop: its window class, the defaults of its
-// display options and the start-up macro's command.
+// display options, where the File Lists start and the first panel.
 #pragma once
 #include <windows.h>
 
@@ -9,6 +9,10 @@ struct SessionContext;
 void TeWindowClassRegister(HINSTANCE instance);
 // Gives the display options TobelEdition reads their defaults where they are empty.
 void TeDisplayDefaults(SessionContext* s);
+// Where the lists start when ZFLIST.OPTION.STARTROOT is set: the File List panel's fields at the
+// installation root, *.*, directories and files shown. 1 when the option is set, else 0 (nothing
+// changes).
+int FileListAtStartRoot(SessionContext* s);
 // The first panel when no command line was given: the edits left open last time come back with
 // the sticky edits; else, under ZFLIST.OPTION.AUTOSTART, a File List over the primary option panel
 // (of the start root under ZFLIST.OPTION.STARTROOT); the primary option panel when nothing else

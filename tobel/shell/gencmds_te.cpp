@@ -24,6 +24,7 @@
 #include "filelist/flistbar.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flistword.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
 #include "shell/help.h"
@@ -54,6 +55,7 @@
 #include "tobel/shell/screenprint_te.h"
 #include "tobel/core/sessionsvc_te.h"
 #include "tobel/core/stack_te.h"
+#include "tobel/core/startup_te.h"
 #include "tobel/core/session_te.h"
 
 const PcmdTableEntry GeneralCmdTableTe[] = {
@@ -166,9 +168,9 @@ void DynListNew(SessionContext* s) {
 
 // This edition's own words that open a dialog by name.
 const DialogCmdRow kDialogCmdsTe[] = {
-    {GCMD_COLORS, "clrlist"}, {GCMD_DECRYPT, "DECRYPT"},       {GCMD_GENOPTIONS, "genopt"},
-    {GCMD_MULTILIST, "multopen"}, {GCMD_PATHS, "paths"},     {GCMD_PRINTSETUP, "PRINTSETUP"},
-    {GCMD_PRINTSTYLE, "pstllist"}, {0, nullptr},
+    {GCMD_COLORS, "clrlist"}, {GCMD_DECRYPT, "DECRYPT"},       {GCMD_ENCRYPT, "ENCRYPT"},
+    {GCMD_GENOPTIONS, "genopt"}, {GCMD_MULTILIST, "multopen"}, {GCMD_PATHS, "paths"},
+    {GCMD_PRINTSETUP, "PRINTSETUP"}, {GCMD_PRINTSTYLE, "pstllist"}, {0, nullptr},
 };
 
 // The browse buttons of dialogs: a folder or file chooser whose answer goes into a variable of the
@@ -274,23 +276,27 @@ void MenuStyle(SessionContext* s, const char* operand) {
     PrimeOptShow(s);
 }
 
+// FILELIST NEWSTANDARD: a File List made anew from the panel's fields, of one path.
+void FListNewStandard(SessionContext* s) {
+    VarPut(s, "ZMULTILIST", "FALSE");
+    FListLaunchTe(s);
+}
+
+// FILELIST RESIZE: the current File List laid out again for the panel as it is now.
+void FListResizeTe(SessionContext* s) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft) return;
+    ft->nameLimit = FListNameLimitTe(s, Te()->panel);
+    FListLayoutComputeTe(s, ft);
+    FListPanelBuild(s, ft);
+}
+
 // FILELIST NEWSTANDARD, RESIZE and SHOW; another operand, or none, is named.
 void FileListCmd(SessionContext* s, const char* operand) {
-    const std::string p1 = StrFirstWordUpper(operand);
-    if (p1 == "NEWSTANDARD") {
-        VarPut(s, "ZMULTILIST", "FALSE");
-        return FListLaunchTe(s);
-    }
-    if (p1 == "RESIZE") {
-        if (FListTe* ft = FListTeCurrent()) {
-            ft->nameLimit = FListNameLimitTe(s, Te()->panel);
-            FListLayoutComputeTe(s, ft);
-            FListPanelBuild(s, ft);
-        }
-        return;
-    }
-    if (p1 == "SHOW") return FListDirsShowTe(s);
-    MsgShowTeF(s, "", "FILELIST, invalid parameter:\n\n%s\n\nP1 = [ NEWSTANDARD | RESIZE | SHOW ]", operand);
+    static const FListWord kWords[] = {
+        {"NEWSTANDARD", FListNewStandard}, {"RESIZE", FListResizeTe}, {"SHOW", FListDirsShowTe}, {nullptr, nullptr},
+    };
+    FListWordRun(s, operand, kWords, MsgShowTe);
 }
 
 // The File List panel's combo buttons: their refusals, then their drop-downs.
@@ -382,7 +388,6 @@ void HelpTocTe(SessionContext* s) { DialogLaunch(s, "HELPTOC"); }
 void ConvertTe(SessionContext* s, const char*) {
     MsgShowTe(s, "", "CONVERT: files are converted with the conversion dialogs (DIALOG CONVERT1 to CONVERT5).");
 }
-void EncryptTe(SessionContext* s, const char*) { DialogLaunch(s, "ENCRYPT"); }
 void KeyTe(SessionContext* s, const char* operand) {
     if (StrFirstWordUpper(operand).empty()) return MsgShowTe(s, "", "KEY requires one parameter:\n\nP1 = INSERT");
     if (StrUpperCopy(operand) != "INSERT") return MsgShowTeF(s, "", "KEY: '%s' is not a valid parameter.", operand);
@@ -401,17 +406,6 @@ void MenuCmdTe(SessionContext* s, const char* operand) {
     }
     MenuShowTe(s, operand);
 }
-void RetrieveTe(SessionContext* s, const char* operand) {
-    if (VarIsTrue(s, "ZRETRIEVEPCMDHISTORY")) {
-        DialogLaunch(s, "RPCMD");
-        return;
-    }
-    TextPanel* p = Te()->panel;
-    if (!p) return;
-    if (StrUpperCopy(operand) == "BACK") PcmdHistoryRetrieve(s, "BACK");
-    else if (const char* text = PcmdHistoryNext(s)) PcmdFieldSet(p, text);
-    PcmdFieldFocus(p);
-}
 
 }  // namespace
 
@@ -429,6 +423,7 @@ const GeneralCmdForms kGeneralCmdFormsTe = {
     .showAgain = PanelReshow,
     .cascadeWhileMaximized = 1,
     .userCmdNameUpper = 1,
+    .retrieveDialogWhenSet = 1,
     .returnFirst = ReturnFirstTe,
     .helpToc = HelpTocTe,
     .enter3270 = EnterTe,
@@ -438,14 +433,12 @@ const GeneralCmdForms kGeneralCmdFormsTe = {
     .swap = TaskSwapTe,
     .swapBack = TaskSwapBackTe,
     .convert = ConvertTe,
-    .encrypt = EncryptTe,
     .fileList = FileListCmd,
     .function = FunctionCmd,
     .key = KeyTe,
     .keys = KeysTe,
     .menu = MenuCmdTe,
     .pfShow = PfShow,
-    .retrieve = RetrieveTe,
 };
 
 void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operand, uint32_t code) {
@@ -502,7 +495,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_PANELID: return PanelIdToggle(s);
     case GCMD_MENUSTYLE: return MenuStyle(s, op);
     case GCMD_FLISTMENUBAR:
-        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) FileListAtStartRoot(s);
+        FileListAtStartRoot(s);
         CallPcmdExecute(s, "FILELIST NEWSTANDARD");
         return;
     case GCMD_FLISTCOMBOSHOW:
@@ -526,7 +519,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     default: {
         // A word both editions have: the shared general command of that word, in this edition's forms.
         if (const uint32_t shared = PcmdCodeOf(GeneralCmdTable, word)) return GeneralCmdRun(s, word, op, shared, kGeneralCmdFormsTe);
-        return PcmdNotAvailable(s, word && *word ? word : "This command");
+        return PcmdNotAvailable(s, word);
     }
     }
 }

@@ -12,6 +12,7 @@
 #include "core/vars.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/core/msg_te.h"
+#include "tobel/core/startup_te.h"
 
 // Searched from the top; keys in the order 0, 0.1 .. 0.J, 1, 2, 3, 3.3, 3.4, 3.A .. 3.M, 4, 6, 7,
 // 7.1, 7.2, A, H, H.1, H.2, X.
@@ -132,11 +133,9 @@ const LegacyOption kLegacyOptions[] = {
 
 void LegacyOptionRun(SessionContext* s, const LegacyOption& o) {
     if (o.said.text) MsgShowTe(s, o.said.id, o.said.text);
-    if (o.root != ROOT_NONE && VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
-        // The installation root; what an option of every directory shows is set below.
-        FileListAtStartRoot(s);
-        if (o.root == ROOT_ALLDIRS) VarPut(s, "ZFLIST.DIRMASK", "*");
-    }
+    // The installation root, with every directory for an option of them all; what it shows is set below.
+    const bool atRoot = o.root != ROOT_NONE && FileListAtStartRoot(s);
+    if (atRoot && o.root == ROOT_ALLDIRS) VarPut(s, "ZFLIST.DIRMASK", "*");
     if (o.mode) VarPut(s, "ZFLIST.MODE", o.mode);
     if (o.show) VarPut(s, "ZFLIST.SHOW", o.show);
     if (o.command) CallPcmdExecute(s, o.command);
@@ -144,12 +143,6 @@ void LegacyOptionRun(SessionContext* s, const LegacyOption& o) {
 }
 
 }  // namespace
-
-void FileListAtStartRoot(SessionContext* s) {
-    VarPut(s, "ZFLIST.SHOW", "Dir+File");
-    VarPut(s, "ZFLISTPXBPATH", s->installRoot);
-    VarPut(s, "ZFLISTPXBEXT", "*.*");
-}
 
 void FunctionCmd(SessionContext* s, const char* operand) {
     const char* op = operand ? operand : "";

@@ -20,6 +20,3 @@ int JumpExecute(SessionContext* s, const char* key);
 // FUNCTION <operand>: LEGACY_OPT_1, _2, _33, _34, _3A, _3B or _3C; any other operand, or none,
 // does nothing.
 void FunctionCmd(SessionContext* s, const char* operand);
-// The File List panel's fields at the installation root, *.*, directories and files shown: where
-// the lists start when ZFLIST.OPTION.STARTROOT is set.
-void FileListAtStartRoot(SessionContext* s);

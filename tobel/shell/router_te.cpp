@@ -31,31 +31,40 @@ bool EditWordTe(const char* word) {
     return true;
 }
 
-// The shared Edit table's rows of this edition's words, renumbered, and the closing empty row.
-std::vector<PcmdTableEntry> EditTableMake() {
+// The shared Edit table's rows of this edition's words, renumbered, and the closing empty row;
+// beside them, by each row's place, the code of the shared row it was made from.
+struct EditTableTe {
     std::vector<PcmdTableEntry> rows;
-    for (const PcmdTableEntry* r = EditCmdTable; r->word[0]; r++)
-        if (EditWordTe(r->word))
-            rows.push_back({r->word, EDIT_CODE_FIRST_TE + static_cast<uint32_t>(rows.size()), r->listed});
+    std::vector<uint32_t> shared;
+};
+
+EditTableTe EditTableMake() {
+    EditTableTe t;
+    for (const PcmdTableEntry* r = EditCmdTable; r->word[0]; r++) {
+        if (!EditWordTe(r->word)) continue;
+        t.rows.push_back({r->word, EDIT_CODE_FIRST_TE + static_cast<uint32_t>(t.rows.size()), r->listed});
+        t.shared.push_back(r->code);
+    }
     // The numbers are fixed: a word the shared table gains is this edition's word too, or one it has not.
-    assert(!rows.empty() && rows.back().code == EDIT_CODE_LAST_TE);
-    rows.push_back({"", 0, 0});
-    return rows;
+    assert(!t.rows.empty() && t.rows.back().code == EDIT_CODE_LAST_TE);
+    t.rows.push_back({"", 0, 0});
+    return t;
 }
 
-const PcmdTableEntry* EditCmdTableTe() {
-    static const std::vector<PcmdTableEntry> table = EditTableMake();
-    return table.data();
+const EditTableTe& EditTable() {
+    static const EditTableTe table = EditTableMake();
+    return table;
 }
 
-// The edit context's switch: the shared Edit command of the verb, on the edit the panel shows.
+// The edit context's switch: the shared Edit command of the row, on the edit the panel shows.
 void EditCmdSwitchTe(SessionContext* s, const char* verb, const char* params, uint32_t code) {
     // The shared switch works on the edit of the task on top: that is the edit the panel shows.
     EditRecord* e = EditCurrentTe();
     TaskNode* task = e ? EditTaskOf(s, e) : nullptr;
     if (task && task != TaskTop(s)) TaskMakeTop(s, task);
-    // The row names the shared Edit command by its word.
-    EditCmdDispatch(s, verb, params, PcmdCodeOf(EditCmdTable, verb));
+    // The row's code gives the shared row it was made from, and so its code.
+    assert(code >= EDIT_CODE_FIRST_TE && code <= EDIT_CODE_LAST_TE);
+    EditCmdDispatch(s, verb, params, EditTable().shared[code - EDIT_CODE_FIRST_TE]);
 }
 
 // The dialog context's switch: DialogCmdSwitch with the row's code less 1 (codes 1 to 7).
@@ -73,7 +82,7 @@ PcmdContext PcmdContextTe(SessionContext* s) {
     PanelStackEntry* top = PanelStackTop();
     const char* kind = top ? top->kind : "";
     if (!strcmp(kind, "dialog")) return {DialogCmdTable, DialogCmdRunTe, 0, nullptr};
-    if (!strcmp(kind, "task")) return {EditCmdTableTe(), EditCmdSwitchTe, 1, top->edit};
+    if (!strcmp(kind, "task")) return {EditTable().rows.data(), EditCmdSwitchTe, 1, top->edit};
     if (!strcmp(kind, "filelist")) return {FListCmdTableTe, FListCmdRunTe, 0, nullptr};
     return {nullptr, nullptr, 0, nullptr};
 }

@@ -28,24 +28,20 @@
 
 static void TeStatusTextSet(SessionContext* s, const char* text) { MsgRowSet(Te()->panel, text); }
 
-static void TeStatusTextGet(SessionContext* s, char* out, int size) {
-    out[0] = '\0';
-    PanelObj* o = DLMObjFind(Te()->panel, "MSGROW");
-    if (!o) return;
+// The text of the panel's object of that name into out (size bytes; "" when there is none).
+static void ObjTextInto(const char* name, char* out, int size) {
     char text[PANEL_MAX_COLS + 260];
-    DLMObjTextGet(o, text);
+    DLMObjTextGet(DLMObjFind(Te()->panel, name), text);
     StrCopyField(out, size, text);
 }
 
-static void TeCmdFieldGet(SessionContext* s, char* out, int size) {
-    char text[PANEL_MAX_COLS + 1];
-    PcmdFieldTextGet(Te()->panel, text);
-    StrCopyField(out, size, text);
-}
+static void TeStatusTextGet(SessionContext* s, char* out, int size) { ObjTextInto("MSGROW", out, size); }
 
-static void TeCmdFieldSet(SessionContext* s, const char* text) { PcmdFieldSet(Te()->panel, text); }
+static void TeCmdFieldGet(SessionContext* s, char* out, int size) { ObjTextInto("PCMDINFIELD", out, size); }
 
-static void TeFocus(SessionContext* s, EditRecord* e, int target) {
+void TeCmdFieldSet(SessionContext* s, const char* text) { PcmdFieldSet(Te()->panel, text); }
+
+void TeFocus(SessionContext* s, EditRecord* e, int target) {
     if (!s->mainWindow) return;
     SetFocus(s->mainWindow);
     if (target == UI_FOCUS_CMDFIELD) PcmdFieldFocus(Te()->panel);

@@ -6,7 +6,12 @@
 // of the seam too.
 void UiInstallTobel();
 
+struct EditRecord;
 struct SessionContext;
+// The command field's text (g_ui.cmdFieldSet), and the focus (g_ui.focus): the command field, or
+// the edit area with the caret at the edit's cursor; nothing while there is no main window.
+void TeCmdFieldSet(SessionContext* s, const char* text);
+void TeFocus(SessionContext* s, EditRecord* e, int target);
 // A long operation's progress (g_ui.progressShow, progressText, progressHide) on the message row:
 // the caption, then the caption and the item it is at, drawn at once; when it ends the row shows
 // what it showed before, unless something else was put there meanwhile. 0 (before the panel
