@@ -143,8 +143,7 @@ void PcmdRowScrollBtnsSet(TextPanel* p, const char* kind) {
     char typed[PANEL_MAX_COLS + 1] = "";
     int offset = 0;
     if (PanelObj* f = DLMObjFind(p, "PCMDINFIELD")) {
-        memcpy(typed, f->text, f->contentWidth);
-        typed[f->contentWidth] = '\0';
+        StrCopyFieldN(typed, sizeof typed, f->text, f->contentWidth);
         offset = f->textOffset;
     }
     DLMRowClear(p, row);

@@ -255,7 +255,6 @@ void DLMCaretReset(TextPanel* p) {
 
 int DLMColFromX(TextPanel* p, int x) { return p && Te()->charWidth > 0 ? x / Te()->charWidth + 1 : 1; }
 int DLMRowFromY(TextPanel* p, int y) { return p && TeLineHeight() > 0 ? y / TeLineHeight() + 1 : 1; }
-int DLMCols(TextPanel* p) { return p ? p->cols : 0; }
 
 int EditRowWidthTe(const TextPanel* p) {
     if (!p) return 0;
