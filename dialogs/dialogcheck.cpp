@@ -65,14 +65,3 @@ int DialogObjectsCheck(SessionContext* s, void (*say)(SessionContext* s, const c
     }
     return 0;
 }
-
-int DialogReadEnd(DialogScan* scan, int failed, DialogObj** open, const DList* objects, const DialogCheckForm& form) {
-    if (*open) DialogObjFree(*open);
-    *open = nullptr;
-    if (!objects) {
-        if (!failed && form.noDialog) scan->form->say(scan->s, "", form.noDialog, scan->name, "");
-        return -1;
-    }
-    if (failed) return -1;
-    return DialogObjectsCheck(scan->s, scan->form->say, scan->name, *objects, form.rows);
-}

@@ -1,4 +1,5 @@
-// Dialog definition files: the reader, its property parser and the cache of parsed definitions.
+// Dialog definition files: the shared dialect's reading, its keywords and checks, and the cache of
+// parsed definitions.
 #include "dialogs/dialogdef.h"
 
 #include <cctype>
@@ -197,51 +198,6 @@ void DialogRefVarName(const char* dialogName, const char* ref, char* out, size_t
     else snprintf(out, size, "%s.%s", dialogName, rest);
 }
 
-const char* DialogPropParse(SessionContext* s, const char* dialogName, const char* text,
-                            const DialogKeyword* table, int* code, char* value, size_t size) {
-    *code = 0;
-    value[0] = '\0';
-    char keyword[DLG_LINE_MAX + 1];
-    size_t k = strcspn(text, " =");
-    if (k > DLG_LINE_MAX) k = DLG_LINE_MAX;
-    memcpy(keyword, text, k);
-    keyword[k] = '\0';
-    StrUpper(keyword);
-    int found = 0;
-    for (const DialogKeyword* row = table; row->code; row++)
-        if (strcmp(row->keyword, keyword) == 0) found = row->code;
-    const char* after = text + k;
-    if (!found) {
-        MsgShowF(s, "", "Dialog %s: unknown property %s", dialogName, keyword);
-        return after + strlen(after);
-    }
-    const char* eq = strchr(after, '=');
-    if (!eq) {
-        MsgShowF(s, "", "Dialog %s: expected equal sign after %s, got %s", dialogName, keyword, after);
-        return after + strlen(after);
-    }
-    const char* p = eq + 1;
-    while (*p == ' ') p++;
-    const char* start;
-    const char* end;
-    if (*p == '"' || *p == '\'') {
-        start = p + 1;
-        end = strchr(start, *p);
-        if (!end) end = start + strlen(start);
-        p = *end ? end + 1 : end;
-    } else {
-        start = p;
-        end = p + strcspn(p, " }");
-        p = end;
-    }
-    size_t n = (size_t)(end - start);
-    if (n >= size) n = size - 1;
-    memcpy(value, start, n);
-    value[n] = '\0';
-    *code = found;
-    return p;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Reading one definition.
 
@@ -322,10 +278,10 @@ static const DialogPropForm kPropsShared = {
     0, 0, "Dialog %s: name '%s' too long", 1, DLG_REPLY_MAX};
 
 // Applies one object property; 0, or -1 after its message.
-static int ObjectPropApply(DialogReading* r, int code, const char* value) {
-    SessionContext* s = r->s;
-    DialogObj* o = r->obj;
-    const char* dn = r->def->name;
+static int ObjectPropApply(DialogReading& r, int code, const char* value) {
+    SessionContext* s = r.s;
+    DialogObj* o = r.obj;
+    const char* dn = r.def->name;
     const int rc = DialogPropApply(s, kPropsShared, dn, o, code, value);
     if (rc != 1) return rc;
     switch (code) {
@@ -361,16 +317,16 @@ static int ObjectPropApply(DialogReading* r, int code, const char* value) {
 }
 
 // Closes the open object; 0, or -1 after its message (the object is on the list either way).
-static int ObjectClose(DialogReading* r) {
-    DialogObj* o = r->obj;
-    r->obj = nullptr;
+static int ObjectClose(DialogReading& r) {
+    DialogObj* o = r.obj;
+    r.obj = nullptr;
     if (o->width == 0 && o->text) o->width = (int32_t)strlen(o->text) + (o->type == DLGOBJ_BOOL ? 3 : 0);
     if (o->depth == 0) o->depth = 1;
     if ((o->type == DLGOBJ_CHOICE || o->type == DLGOBJ_LIST) && o->depth <= 1) o->depth = 8;
     int rc = 0;
-    if (o->label && o->type != DLGOBJ_BOOL && DialogLabelSplit(r->s, MsgShowF, r->def->name, o, &r->def->objects))
+    if (o->label && o->type != DLGOBJ_BOOL && DialogLabelSplit(r.s, MsgShowF, r.def->name, o, &r.def->objects))
         rc = -1;
-    DListAppend(&r->def->objects, &o->link);
+    DListAppend(&r.def->objects, &o->link);
     return rc;
 }
 
@@ -392,59 +348,8 @@ static const DialogCheckRow kChecks[] = {
     {0, 0, nullptr, 0, 0, 0},
 };
 #undef CELL
-static const DialogCheckForm kChecksShared = {kChecks, nullptr};
-
-static const char* SkipDecoration(const char* p) {
-    while (*p == ' ' || *p == '{') p++;
-    return p;
-}
-
-int DialogScanLine(DialogScan* scan, const char* line) {
-    const DialogScanForm* form = scan->form;
-    const char* quoted = form->quoteWholeLine ? line : SkipDecoration(line);
-    for (const char* p = line;;) {
-        p = SkipDecoration(p);
-        if (!*p || (p[0] == '/' && p[1] == '/')) return 0;
-        switch (scan->state) {
-        case DLGSCAN_BEFORE:
-            if (strncmp(p, "DIALOG", 6) != 0 && strncmp(p, "dialog", 6) != 0) {
-                form->say(scan->s, "", "Dialog %s: expected DIALOG, got %s", scan->name, quoted);
-                return -1;
-            }
-            scan->state = DLGSCAN_HEADER;
-            p += 6;
-            if (scan->begin(scan) != 0) return -1;
-            continue;
-        case DLGSCAN_BETWEEN:
-            if (strncmp(p, "OBJ", 3) != 0 && strncmp(p, "obj", 3) != 0) {
-                form->say(scan->s, "", form->expectObject, scan->name, quoted);
-                return -1;
-            }
-            scan->state = DLGSCAN_OBJECT;
-            p += 3;
-            scan->objectOpen(scan);
-            continue;
-        default:
-            break;
-        }
-        const int header = scan->state == DLGSCAN_HEADER;
-        if (*p == '}') {
-            scan->state = DLGSCAN_BETWEEN;
-            p++;
-            if (!header && scan->objectClose(scan) != 0) return -1;
-            continue;
-        }
-        int code = 0;
-        char value[DLG_SCAN_VALUE_MAX + 1];
-        p = DialogPropParse(scan->s, scan->name, p, header ? form->headerKeys : form->objectKeys, &code, value,
-                            sizeof value);
-        if (!code || (header ? scan->header : scan->property)(scan, code, value) != 0) return -1;
-    }
-}
 
 namespace {
-
-const DialogScanForm kSharedScan = {kHeaderKeywords, kObjectKeywords, "Dialog %s: expected OBJECT, got %s", 0, MsgShowF};
 
 // A longer title is cut to the field.
 int ScanHeader(DialogReading& r, int, const char* value) {
@@ -452,11 +357,8 @@ int ScanHeader(DialogReading& r, int, const char* value) {
     return 0;
 }
 
-int ScanProperty(DialogReading& r, int code, const char* value) { return ObjectPropApply(&r, code, value); }
-int ScanObjectClose(DialogReading& r) { return ObjectClose(&r); }
-
-const DialogReadForm kReadShared = {&kSharedScan, ScanHeader, ScanProperty, ScanObjectClose, &kChecksShared,
-                                    DLG_NAME_MAX, MsgShow, 0};
+const DialogReadForm kReadShared = {kHeaderKeywords, kObjectKeywords, "Dialog %s: expected OBJECT, got %s", 0, MsgShowF,
+                                    ScanHeader, ObjectPropApply, ObjectClose, kChecks, nullptr, DLG_NAME_MAX, MsgShow, 0};
 
 }  // namespace
 
@@ -465,30 +367,4 @@ DialogDef* DialogDefRead(SessionContext* s, const char* name) {
     DialogDef* def = DialogDefReadAs(s, kReadShared, name);
     if (def) DListAppend(&st->cache, &def->link);
     return def;
-}
-
-void DialogLineTrim(char* line, int crEnds) {
-    line[strcspn(line, crEnds ? "\r\n" : "\n")] = '\0';
-    size_t n = strlen(line);
-    while (n && line[n - 1] == ' ') line[--n] = '\0';
-}
-
-int DialogScanFile(DialogScan* scan, FILE* f, int crEnds) {
-    int rc = 0;
-    char line[DLG_LINE_MAX + 1];
-    while (rc == 0 && fgets(line, sizeof line, f)) {
-        DialogLineTrim(line, crEnds);
-        rc = DialogScanLine(scan, line);
-    }
-    fclose(f);
-    return rc;
-}
-
-int DialogLabelRefused(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
-                       const char* dialogName, const DialogObj* o) {
-    if (!o->colVar[0] && !o->widthVar[0]) return 0;
-    say(s, "", o->colVar[0] ? "Dialog %s: Label '%s', label not allowed when COL value is a runtime var."
-                            : "Dialog %s: Label '%s', label not allowed when WIDTH value is a runtime var.",
-        dialogName, o->label);
-    return 1;
 }

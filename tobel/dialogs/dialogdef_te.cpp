@@ -37,8 +37,8 @@ const DialogKeyword kObjectKeys[] = {
     {"", 0}};
 
 // The type words of this dialect are the shared ones without their synonyms; an unknown word
-// fails an object that has no type yet, named upper-cased.
-void TypeSet(DialogReading& r, const char* value) {
+// fails an object that has no type yet, named upper-cased: 0, or -1 after that refusal.
+int TypeSet(DialogReading& r, const char* value) {
     DialogObjTe* o = r.obj;
     const int type = DialogTypeOfWord(value, 0);
     if (!type) {
@@ -46,9 +46,9 @@ void TypeSet(DialogReading& r, const char* value) {
         StrCopyField(v, value);
         if (!o->type) {
             MsgShowTeF(r.s, "", "Dialog %s: invalid value, TYPE=%s", r.def->name, StrUpper(v));
-            r.failed = 1;
+            return -1;
         }
-        return;
+        return 0;
     }
     o->type = type;
     if (DialogTypeIn(o->type, DialogTypes(DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT)))
@@ -56,6 +56,7 @@ void TypeSet(DialogReading& r, const char* value) {
     if (o->type == DLGOBJ_CHOICE) o->width = 1;
     if (o->type == DLGOBJ_NUMBER) o->annotate = 1;
     if (o->type == DLGOBJ_LIST || o->type == DLGOBJ_SEPARATOR) o->col = 2;
+    return 0;
 }
 
 // The keywords only some object types take, each with its refusal elsewhere.
@@ -121,15 +122,14 @@ std::string LegendOf(const char* popup) {
     return legend;
 }
 
-// The step refuses by the reading's failed flag.
+// Closes the open object; 0, or -1 after its label's refusal (the object freed).
 int ScanObjectClose(DialogReading& r) {
     DialogObjTe* o = r.obj;
     r.obj = nullptr;
     if (o->width == 0 && o->text) o->width = static_cast<int32_t>(strlen(o->text));
     if (o->label && DialogLabelSplit(r.s, MsgShowTeF, r.def->name, o, &r.def->objects)) {
-        r.failed = 1;
         DialogObjFree(o);
-        return 0;
+        return -1;
     }
     if (o->type == DLGOBJ_LIST) {
         if (o->popup && VarIsTrue(r.s, "ZLISTLCMDSHOW")) {
@@ -149,8 +149,6 @@ int ScanObjectClose(DialogReading& r) {
     return 0;
 }
 
-const DialogScanForm kScanTe = {kHeaderKeys, kObjectKeys, "Dialog %s: expected OBJECT, got:\n\n%s", 1, MsgShowTeF};
-
 int ScanHeader(DialogReading& r, int code, const char* value) {
     if (code == HDR_TITLE) StrCopyField(r.def->title, kTitleSize, value);
     else StrCopyField(r.def->commitMacro, value);
@@ -162,8 +160,7 @@ int ScanProperty(DialogReading& r, int code, const char* value) {
     const int rc = DialogPropApply(r.s, kPropsTe, r.def->name, r.obj, code, value);
     if (rc != 1) return rc;
     assert(code == K_TYPE);
-    TypeSet(r, value);
-    return 0;
+    return TypeSet(r, value);
 }
 
 // The checks after the source, in this dialect's order and words.
@@ -188,8 +185,9 @@ const DialogCheckRow kChecks[] = {
     {0, 0, nullptr, 0, 0, 0},
 };
 #undef CELL
-const DialogCheckForm kChecksTe = {kChecks, "Dialog %s: expected DIALOG, got %s"};
-const DialogReadForm kReadTe = {&kScanTe, ScanHeader, ScanProperty, ScanObjectClose, &kChecksTe, SIZE_MAX, MsgShowTe, 1};
+const DialogReadForm kReadTe = {kHeaderKeys, kObjectKeys, "Dialog %s: expected OBJECT, got:\n\n%s", 1, MsgShowTeF,
+                                ScanHeader, ScanProperty, ScanObjectClose, kChecks, "Dialog %s: expected DIALOG, got %s",
+                                SIZE_MAX, MsgShowTe, 1};
 
 }  // namespace
 

@@ -62,7 +62,8 @@ void ColorRefused(SessionContext* s, const char* dialogName, int bad, int32_t) {
 const DialogShownForm kShownTe = {MsgShowTeF, "Dialog %s: diagnostic name too long:\n\n%s", ColorRefused, nullptr, 0};
 const DialogFieldWords kFieldWordsTe = {"Required field '%s', must be specified.",
                                         "Field '%s', invalid value '%s', must be integer number.",
-                                        "Field '%s', invalid value '%s', must be integer between %d and %d.", 1};
+                                        "Field '%s', invalid value '%s', must be integer between %d and %d.", 1,
+                                        MsgShowTe};
 
 // The choices of a CHOICES text, quotes removed; an unquoted choice ends at its last non-blank.
 std::vector<std::string> Choices(const char* text) {
@@ -509,26 +510,23 @@ int DialogFieldsValidate(SessionContext* s) {
         const std::string value = raw.data();
         // A password's refusal names it by stars only.
         const std::string shown = o->password ? std::string(value.size(), '*') : value;
-        auto refuse = [&](const std::string& text) {
-            MsgShowTe(s, "", text.c_str());
-            DLMCaretSet(p, f->row, f->col);
-            return -1;
-        };
-        char text[1200];
+        // A choice that is none of the field's choices is refused before the field's own checks.
+        bool refused = false;
         if (o->type == DLGOBJ_CHOICE && strcmp(o->var, "ZCOPY.TO") != 0) {
             const std::string upper = StrUpperCopy(value.c_str());
             bool found = false;
             for (const std::string& c : Choices(o->choices)) found = found || StrUpperCopy(c.c_str()) == upper;
             if (!found) {
+                char text[1200];
                 snprintf(text, sizeof text, "'%s' is not a valid choice.", StrUpperCopy(shown.c_str()).c_str());
-                return refuse(text);
+                MsgShowTe(s, "", text);
+                refused = true;
             }
         }
-        if (const int fault = DialogFieldFault(o, value.c_str())) {
-            DialogFieldRefusal(kFieldWordsTe, fault, o, shown.c_str(), text, sizeof text);
-            return refuse(text);
+        if (refused || DialogFieldAnswer(s, kFieldWordsTe, o, value.c_str(), shown.c_str()) != DLGFIELD_OK) {
+            DLMCaretSet(p, f->row, f->col);
+            return -1;
         }
-        VarPut(s, o->var, value.c_str());
     }
     return 0;
 }
