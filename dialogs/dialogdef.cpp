@@ -18,24 +18,18 @@
 #include "dialogs/dialogread.h"
 #include "dialogs/dialogprops.h"
 
-enum {
-    KW_CANCEL = 1, KW_CHOICES, KW_COL, KW_COLOR, KW_COMMIT, KW_DEFAULT, KW_DEPTH, KW_FOCUS, KW_HSCROLL,
-    KW_LABEL, KW_LOWCASE, KW_MODIFIABLE, KW_MULTICOL, KW_MULTISELECT, KW_NAME, KW_PASSWORD, KW_POPUP,
-    KW_RANGE, KW_REQUIRED, KW_ROW, KW_SORT, KW_TEXT, KW_TYPE, KW_UPCASE, KW_VAR, KW_VSCROLL, KW_WIDTH,
-};
-
 static const DialogKeyword kHeaderKeywords[] = {{"TITLE", 1}, {nullptr, 0}};
 
 static const DialogKeyword kObjectKeywords[] = {
-    {"CANCEL", KW_CANCEL},   {"CHOICES", KW_CHOICES},       {"COL", KW_COL},
-    {"COLOR", KW_COLOR},     {"COMMIT", KW_COMMIT},         {"DEFAULT", KW_DEFAULT},
-    {"DEPTH", KW_DEPTH},     {"FOCUS", KW_FOCUS},           {"HSCROLL", KW_HSCROLL},
-    {"LABEL", KW_LABEL},     {"LOWCASE", KW_LOWCASE},       {"MODIFIABLE", KW_MODIFIABLE},
-    {"MULTICOL", KW_MULTICOL}, {"MULTISELECT", KW_MULTISELECT}, {"NAME", KW_NAME},
-    {"PASSWORD", KW_PASSWORD}, {"POPUP", KW_POPUP},         {"RANGE", KW_RANGE},
-    {"REQUIRED", KW_REQUIRED}, {"ROW", KW_ROW},             {"SORT", KW_SORT},
-    {"TEXT", KW_TEXT},       {"TYPE", KW_TYPE},             {"UPCASE", KW_UPCASE},
-    {"VAR", KW_VAR},         {"VSCROLL", KW_VSCROLL},       {"WIDTH", KW_WIDTH},
+    {"CANCEL", DLGKW_CANCEL},           {"CHOICES", DLGKW_CHOICES},         {"COL", DLGKW_COL},
+    {"COLOR", DLGKW_COLOR},             {"COMMIT", DLGKW_COMMIT},           {"DEFAULT", DLGKW_DEFAULT},
+    {"DEPTH", DLGKW_DEPTH},             {"FOCUS", DLGKW_FOCUS},             {"HSCROLL", DLGKW_HSCROLL},
+    {"LABEL", DLGKW_LABEL},             {"LOWCASE", DLGKW_LOWCASE},         {"MODIFIABLE", DLGKW_MODIFIABLE},
+    {"MULTICOL", DLGKW_MULTICOL},       {"MULTISELECT", DLGKW_MULTISELECT}, {"NAME", DLGKW_NAME},
+    {"PASSWORD", DLGKW_PASSWORD},       {"POPUP", DLGKW_POPUP},             {"RANGE", DLGKW_RANGE},
+    {"REQUIRED", DLGKW_REQUIRED},       {"ROW", DLGKW_ROW},                 {"SORT", DLGKW_SORT},
+    {"TEXT", DLGKW_TEXT},               {"TYPE", DLGKW_TYPE},               {"UPCASE", DLGKW_UPCASE},
+    {"VAR", DLGKW_VAR},                 {"VSCROLL", DLGKW_VSCROLL},         {"WIDTH", DLGKW_WIDTH},
     {nullptr, 0},
 };
 
@@ -218,56 +212,40 @@ const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int
 
 // The keywords only some object types take, each with its refusal elsewhere.
 static const DialogKeywordPlace kObjectPlaces[] = {
-    {KW_CANCEL, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: CANCEL only valid for BUTTON"},
-    {KW_CHOICES, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
-    {KW_COL, DialogTypes(DLGOBJ_LIST), 1, "Dialog %s: COL not allowed on object type  LIST"},
-    {KW_COMMIT, DialogTypes(DLGOBJ_LIST, DLGOBJ_CHOICE, DLGOBJ_BUTTON, DLGOBJ_BOOL), 0,
+    {DLGKW_CANCEL, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: CANCEL only valid for BUTTON"},
+    {DLGKW_CHOICES, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
+    {DLGKW_COL, DialogTypes(DLGOBJ_LIST), 1, "Dialog %s: COL not allowed on object type  LIST"},
+    {DLGKW_COMMIT, DialogTypes(DLGOBJ_LIST, DLGOBJ_CHOICE, DLGOBJ_BUTTON, DLGOBJ_BOOL), 0,
      "Dialog %s: only valid for LIST, COMBO, BUTTON, or CHECKBOX"},
-    {KW_DEFAULT, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: DEFAULT attribute only valid for BUTTON"},
-    {KW_DEPTH, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_CHOICE, DLGOBJ_LIST), 0,
+    {DLGKW_DEFAULT, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: DEFAULT attribute only valid for BUTTON"},
+    {DLGKW_DEPTH, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_CHOICE, DLGOBJ_LIST), 0,
      "Dialog %s: DEPTH only valid for BUTTON, COMBO, or LIST"},
-    {KW_FOCUS, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT, DLGOBJ_LIST), 0,
+    {DLGKW_FOCUS, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT, DLGOBJ_LIST), 0,
      "Dialog %s: only valid for INPUT_*, LIST, or BUTTON"},
-    {KW_LABEL, DialogTypes(DLGOBJ_OUTPUT, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
+    {DLGKW_LABEL, DialogTypes(DLGOBJ_OUTPUT, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
      "Dialog %s: LABEL only allowed on object types\n    OUTPUT\n    INPUT_BOOL\n    INPUT_CHOICE\n    "
      "INPUT_NUMBER\n    INPUT_TEXT"},
-    {KW_MODIFIABLE, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: MODIFIABLE only valid for COMBO"},
-    {KW_MULTICOL, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: MULTICOL only allowed on object type LIST"},
-    {KW_MULTISELECT, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: MULTISELECT only allowed on object type LIST"},
-    {KW_POPUP, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
-    {KW_RANGE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
-    {KW_WIDTH, DialogTypes(DLGOBJ_BOOL, DLGOBJ_LIST, DLGOBJ_SEPARATOR, DLGOBJ_STATIC), 1,
+    {DLGKW_MODIFIABLE, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: MODIFIABLE only valid for COMBO"},
+    {DLGKW_MULTICOL, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: MULTICOL only allowed on object type LIST"},
+    {DLGKW_MULTISELECT, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: MULTISELECT only allowed on object type LIST"},
+    {DLGKW_POPUP, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
+    {DLGKW_RANGE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
+    {DLGKW_WIDTH, DialogTypes(DLGOBJ_BOOL, DLGOBJ_LIST, DLGOBJ_SEPARATOR, DLGOBJ_STATIC), 1,
      "Dialog %s: WIDTH not allowed on object types:\n\nCHECKBOX\nLIST\nSEPARATOR\nSTATIC"},
     {0, 0, 0, nullptr},
 };
 
 #define OBJ(member) offsetof(DialogObj, member)
-// What each keyword sets; MULTICOL, MULTISELECT and TYPE are steps of their own.
+// What this dialect's own keywords set, beside those both set alike; MULTICOL, MULTISELECT and TYPE
+// are steps of their own.
 static const DialogPropRow kObjectProps[] = {
-    {KW_CANCEL, DLGPROP_FLAG, OBJ(cancel), 0, nullptr},
-    {KW_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
-    {KW_COL, DLGPROP_CELL, OBJ(col), OBJ(colVar), kDialogNoValue},
-    {KW_COLOR, DLGPROP_COLOR, 0, OBJ(colorVar), kDialogNoValue},
-    {KW_COMMIT, DLGPROP_FLAG, OBJ(commit), 0, nullptr},
-    {KW_DEFAULT, DLGPROP_FLAG, OBJ(isDefault), 0, nullptr},
-    {KW_DEPTH, DLGPROP_CELL, OBJ(depth), OBJ(depthVar), kDialogNoValue},
-    {KW_FOCUS, DLGPROP_FLAG, OBJ(focus), 0, nullptr},
-    {KW_HSCROLL, DLGPROP_FLAG, OBJ(hscroll), 0, nullptr},
-    {KW_LABEL, DLGPROP_LABEL, 0, OBJ(labelVar), kDialogNoValue},
-    {KW_LOWCASE, DLGPROP_FLAG, OBJ(lowcase), 0, nullptr},
-    {KW_MODIFIABLE, DLGPROP_FLAG, OBJ(modifiable), 0, nullptr},
-    {KW_NAME, DLGPROP_NAME, OBJ(name), OBJ(nameVar), kDialogNoValue},
-    {KW_PASSWORD, DLGPROP_FLAG, OBJ(password), 0, nullptr},
-    {KW_POPUP, DLGPROP_TEXT_OR_REF, OBJ(popup), OBJ(popupVar), kDialogNoValue},
-    {KW_RANGE, DLGPROP_RANGE, 0, OBJ(rangeVar), kDialogNoValue},
-    {KW_REQUIRED, DLGPROP_FLAG, OBJ(required), 0, nullptr},
-    {KW_ROW, DLGPROP_CELL, OBJ(row), OBJ(rowVar), kDialogNoValue},
-    {KW_SORT, DLGPROP_FLAG, OBJ(sort), 0, nullptr},
-    {KW_TEXT, DLGPROP_TEXT, OBJ(text), 0, kDialogNoValue},
-    {KW_UPCASE, DLGPROP_FLAG, OBJ(upcase), 0, nullptr},
-    {KW_VAR, DLGPROP_REF, OBJ(var), 0, kDialogNoValue},
-    {KW_VSCROLL, DLGPROP_FLAG, OBJ(vscroll), 0, nullptr},
-    {KW_WIDTH, DLGPROP_CELL, OBJ(width), OBJ(widthVar), kDialogNoValue},
+    {DLGKW_CANCEL, DLGPROP_FLAG, OBJ(cancel), 0, nullptr},
+    {DLGKW_COMMIT, DLGPROP_FLAG, OBJ(commit), 0, nullptr},
+    {DLGKW_DEFAULT, DLGPROP_FLAG, OBJ(isDefault), 0, nullptr},
+    {DLGKW_DEPTH, DLGPROP_CELL, OBJ(depth), OBJ(depthVar), kDialogNoValue},
+    {DLGKW_FOCUS, DLGPROP_FLAG, OBJ(focus), 0, nullptr},
+    {DLGKW_MODIFIABLE, DLGPROP_FLAG, OBJ(modifiable), 0, nullptr},
+    {DLGKW_VSCROLL, DLGPROP_FLAG, OBJ(vscroll), 0, nullptr},
     {0, 0, 0, 0, nullptr},
 };
 #undef OBJ
@@ -285,20 +263,20 @@ static int ObjectPropApply(DialogReading& r, int code, const char* value) {
     const int rc = DialogPropApply(s, kPropsShared, dn, o, code, value);
     if (rc != 1) return rc;
     switch (code) {
-    case KW_MULTISELECT: {
+    case DLGKW_MULTISELECT: {
         const int yes = DialogYesNo(value);
         if (yes < 0) return MsgShowF(s, "", "Dialog %s: MULTISELECT must be YES or NO", dn), -1;
         o->multiselect = (uint32_t)yes;
         return 0;
     }
-    case KW_MULTICOL: {
+    case DLGKW_MULTICOL: {
         char up[DLG_LINE_MAX + 1];
         StrCopyField(up, value);
         StrUpper(up);
         o->multicol = (strcmp(up, "TRUE") == 0 || strcmp(up, "YES") == 0 || strcmp(up, "ON") == 0) ? 1 : 0;
         return 0;
     }
-    case KW_TYPE: {
+    case DLGKW_TYPE: {
         const int type = DialogTypeOfWord(value, 1);
         if (!type) return MsgShowF(s, "", "Dialog %s: invalid value, TYPE=%s", dn, value), -1;
         o->type = type;

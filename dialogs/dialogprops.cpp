@@ -2,6 +2,7 @@
 #include "dialogs/dialogprops.h"
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,7 +12,36 @@
 
 const char kDialogNoValue[] = "Dialog %s: %s keyword specified with no value";
 
+#define OBJ(member) offsetof(DialogObj, member)
+const DialogPropRow kDialogPropsAlike[] = {
+    {DLGKW_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
+    {DLGKW_COL, DLGPROP_CELL, OBJ(col), OBJ(colVar), kDialogNoValue},
+    {DLGKW_COLOR, DLGPROP_COLOR, 0, OBJ(colorVar), kDialogNoValue},
+    {DLGKW_HSCROLL, DLGPROP_FLAG, OBJ(hscroll), 0, nullptr},
+    {DLGKW_LABEL, DLGPROP_LABEL, 0, OBJ(labelVar), kDialogNoValue},
+    {DLGKW_LOWCASE, DLGPROP_FLAG, OBJ(lowcase), 0, nullptr},
+    {DLGKW_NAME, DLGPROP_NAME, OBJ(name), OBJ(nameVar), kDialogNoValue},
+    {DLGKW_PASSWORD, DLGPROP_FLAG, OBJ(password), 0, nullptr},
+    {DLGKW_POPUP, DLGPROP_TEXT_OR_REF, OBJ(popup), OBJ(popupVar), kDialogNoValue},
+    {DLGKW_RANGE, DLGPROP_RANGE, 0, OBJ(rangeVar), kDialogNoValue},
+    {DLGKW_REQUIRED, DLGPROP_FLAG, OBJ(required), 0, nullptr},
+    {DLGKW_ROW, DLGPROP_CELL, OBJ(row), OBJ(rowVar), kDialogNoValue},
+    {DLGKW_SORT, DLGPROP_FLAG, OBJ(sort), 0, nullptr},
+    {DLGKW_TEXT, DLGPROP_TEXT, OBJ(text), 0, kDialogNoValue},
+    {DLGKW_UPCASE, DLGPROP_FLAG, OBJ(upcase), 0, nullptr},
+    {DLGKW_VAR, DLGPROP_REF, OBJ(var), 0, kDialogNoValue},
+    {DLGKW_WIDTH, DLGPROP_CELL, OBJ(width), OBJ(widthVar), kDialogNoValue},
+    {0, 0, 0, 0, nullptr},
+};
+#undef OBJ
+
 namespace {
+
+// The row of code in rows, or null.
+const DialogPropRow* RowOf(const DialogPropRow* rows, int code) {
+    while (rows->code && rows->code != code) rows++;
+    return rows->code ? rows : nullptr;
+}
 
 const char* KeywordWord(const DialogKeyword* keys, int code) {
     for (const DialogKeyword* k = keys; k->code; k++)
@@ -57,9 +87,9 @@ int DialogPropApply(SessionContext* s, const DialogPropForm& form, const char* d
         form.say(s, "", refusal, dialogName);
         return -1;
     }
-    const DialogPropRow* row = form.rows;
-    while (row->code && row->code != code) row++;
-    if (!row->code) return 1;
+    const DialogPropRow* row = RowOf(form.rows, code);
+    if (!row) row = RowOf(kDialogPropsAlike, code);
+    if (!row) return 1;
     const char* word = KeywordWord(form.keys, code);
     if (row->noValue && !value[0]) {
         form.say(s, "", row->noValue, dialogName, word);

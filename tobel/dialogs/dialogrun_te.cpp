@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
@@ -76,13 +77,6 @@ std::vector<std::string> Choices(const char* text) {
         if (first != '"' && first != '\'') out.back().erase(out.back().find_last_not_of(' ') + 1);
     }
     return out;
-}
-
-// The text without its leading and trailing blanks.
-std::string Trimmed(const char* text) {
-    std::string t = text;
-    size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
-    return a == std::string::npos ? "" : t.substr(a, b - a + 1);
 }
 
 // The line commands typed beside the list's rows are emptied.
@@ -316,7 +310,7 @@ DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
     DialogAnswer a;
     const int n = rows >= 0 ? rows : DialogListCountOf(s, list);
     for (int i = 1; i <= n; i++) {
-        std::string lcmd = Trimmed(VarGet(s, LcmdVar(i).c_str()));
+        std::string lcmd = StrBlanksCut(VarGet(s, LcmdVar(i).c_str()));
         if (lcmd.size() > 63) lcmd.resize(63);
         for (char& c : lcmd) c = AsciiUpper(c);
         if (!lcmd.empty()) a.rows.push_back({i, DialogListEntryOf(s, list, i), lcmd});
@@ -536,7 +530,7 @@ void DialogEnter(SessionContext* s) {
     if (!TopIsDialog() || !p) return;
     char field[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, field);
-    std::string command = Trimmed(field);
+    std::string command = StrBlanksCut(field);
     if (!command.empty() && command[0] == '&') command.erase(0, 1);
     else PcmdFieldSet(p, "");
     if (!_stricmp(command.c_str(), "3270ENTER")) command.clear();
