@@ -19,6 +19,7 @@
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
+#include "dialogs/propsheet.h"
 #include "filelist/fileserv.h"
 #include "shell/rpcmd.h"
 #include "tobel/core/chrome_te.h"
@@ -261,11 +262,11 @@ const DialogRow kDialogs[] = {
     {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING, nullptr},
     OpenOnly("PRINTSETUP", DlgPrintSetupOpen),
     {"PROPERTY", OPEN_SHARED, nullptr, PropertyOpen, nullptr, COMMIT_ANSWER, "I"},
-    Own("PSBOOL", PsBoolOpen, PsBoolApply),
-    Own("PSCHOICE", PsChoiceOpen, PsChoiceApply),
+    Own("PSBOOL", PsEditorOpenOf<PS_BOOL>, PsEditorApplyOf<PS_BOOL>),
+    Own("PSCHOICE", PsEditorOpenOf<PS_CHOICE>, PsEditorApplyOf<PS_CHOICE>),
     Own("PSLIST", PropSheetRunTe, PsListCommit),
-    Own("PSNUMBER", PsNumberOpen, PsNumberApply),
-    Own("PSSTRING", PsStringOpen, PsStringApply),
+    Own("PSNUMBER", PsEditorOpenOf<PS_NUMBER>, PsEditorApplyOf<PS_NUMBER>),
+    Own("PSSTRING", PsEditorOpenOf<PS_STRING>, PsEditorApplyOf<PS_STRING>),
     Own("PSTLLIST", DlgPrnStyleOpenTe, DlgPstlListCommit),
     OpenOnly("PSTLNEW", DlgPstlNewOpen),
     Own("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),

@@ -370,17 +370,12 @@ void DialogListSetTop(SessionContext* s, int first) {
     DialogListBuild(s, list);
 }
 
-void DialogListUp(SessionContext* s, int count) {
+void DialogListScroll(SessionContext* s, int rows) {
     DialogObjTe* list = DialogListObj(s);
     if (!list) return;
-    DialogListSetTop(s, std::max(0, DialogListTopOf(s, list->var) - count) + 1);
-}
-
-void DialogListDown(SessionContext* s, int count) {
-    DialogObjTe* list = DialogListObj(s);
-    if (!list) return;
-    const int n = DialogListCountOf(s, list->var);
-    DialogListSetTop(s, std::max(0, std::min(DialogListTopOf(s, list->var) + count, n - 1)) + 1);
+    int top = DialogListTopOf(s, list->var) + rows;
+    if (rows > 0) top = std::min(top, DialogListCountOf(s, list->var) - 1);
+    DialogListSetTop(s, std::max(0, top) + 1);
 }
 
 namespace {
@@ -457,8 +452,7 @@ void UpDown(SessionContext* s, const char* parameter, bool down) {
         }
     }
     if (amount <= 0) return;
-    if (down) DialogListDown(s, amount);
-    else DialogListUp(s, amount);
+    DialogListScroll(s, down ? amount : -amount);
     AfterScroll(s);
 }
 

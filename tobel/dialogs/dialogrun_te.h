@@ -28,8 +28,9 @@ DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows = -1);
 // caret on its line-command field and the panel redrawn.
 void DialogListRefusedAt(SessionContext* s, int n);
 void DialogListSetTop(SessionContext* s, int first);
-void DialogListUp(SessionContext* s, int count);
-void DialogListDown(SessionContext* s, int count);
+// The list shown rows further down (rows > 0, its last row shown first at most) or up (rows < 0,
+// from its first row at least).
+void DialogListScroll(SessionContext* s, int rows);
 // A dialog-context command (action: the table row's code minus 1, 0 BOTTOM .. 6 UP): BOTTOM, TOP
 // and RESET (the line commands emptied) move the list, UP and DOWN by the parameter (a number, P
 // a page, H half, C to the caret, M an end); without a list each says it needs one.

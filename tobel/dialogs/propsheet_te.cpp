@@ -38,15 +38,6 @@ const MsgForm kNumberRefusals[] = {
 };
 const MsgForm kStringRefusals[] = {{"", ""}, {"PROPSHEET95", "Property '%s' value too long."}};
 
-// An editor's open step: its variables from the property, its definition shown.
-void EditorShow(SessionContext* s, int type) {
-    PropSheetItem* item = Editing(s);
-    if (!item) return;
-    const PropEditor* ed = PropEditorOf(type);
-    PropEditorVarsSet(s, item, ed->prefix);
-    DialogRunTe(s, ed->definition);
-}
-
 // Hands "name=value" to the current sheet kind's apply step (EDITOPTIONS, FILEPROF, PRINTSTYLE);
 // its result, or -1 for a sheet of another kind or none.
 int SheetApply(SessionContext* s, const char* text) {
@@ -76,9 +67,23 @@ void Refuse(SessionContext* s, const char* id, const char* format, const char* n
     DialogRunTe(s, definition);
 }
 
-// An editor's ENTER: a refused value said and the editor shown again; an accepted one (a choice
-// typed in any case keeping the choice's own spelling) stored and applied.
-void EditorApply(SessionContext* s, int type) {
+}  // namespace
+
+void PsEditorOpen(SessionContext* s, int type) {
+    PropSheetItem* item = Editing(s);
+    if (!item) return;
+    if (type == PS_NUMBER) {
+        char range[32];
+        snprintf(range, sizeof range, "%d,%d", (int)item->min, (int)item->max);
+        VarPut(s, "PsNumber.Range", range);
+    }
+    const PropEditor* ed = PropEditorOf(type);
+    PropEditorVarsSet(s, item, ed->prefix);
+    DialogRunTe(s, ed->definition);
+}
+
+// A choice typed in any case keeps the choice's own spelling.
+void PsEditorApply(SessionContext* s, int type) {
     PropSheetItem* item = Editing(s);
     if (!item) return;
     const PropEditor* ed = PropEditorOf(type);
@@ -91,8 +96,6 @@ void EditorApply(SessionContext* s, int type) {
             if (!_stricmp(item->choices[i], value.c_str())) value = item->choices[i];
     Accept(s, item, value.c_str());
 }
-
-}  // namespace
 
 void PropSheetRunTe(SessionContext* s) {
     PropSheet* sheet = s->propSheet;
@@ -160,21 +163,3 @@ void PsListCommit(SessionContext* s) {
     }
     ListWalk(s, a, kForm);
 }
-
-void PsNumberOpen(SessionContext* s) {
-    if (PropSheetItem* item = Editing(s)) {
-        char range[32];
-        snprintf(range, sizeof range, "%d,%d", (int)item->min, (int)item->max);
-        VarPut(s, "PsNumber.Range", range);
-        EditorShow(s, PS_NUMBER);
-    }
-}
-
-void PsStringOpen(SessionContext* s) { EditorShow(s, PS_STRING); }
-void PsChoiceOpen(SessionContext* s) { EditorShow(s, PS_CHOICE); }
-void PsBoolOpen(SessionContext* s) { EditorShow(s, PS_BOOL); }
-
-void PsNumberApply(SessionContext* s) { EditorApply(s, PS_NUMBER); }
-void PsStringApply(SessionContext* s) { EditorApply(s, PS_STRING); }
-void PsChoiceApply(SessionContext* s) { EditorApply(s, PS_CHOICE); }
-void PsBoolApply(SessionContext* s) { EditorApply(s, PS_BOOL); }
