@@ -92,9 +92,6 @@ int DialogColorFaults(int fg, int bg) {
     return (fg < 0 || fg > 15 ? DLGCOLOR_FG : 0) | (bg < 0 || bg > 15 ? DLGCOLOR_BG : 0) | (fg == bg ? DLGCOLOR_SAME : 0);
 }
 
-const char kDialogRangeNegative[] = "Dialog %s: RANGE, MIN value must be equal or greater than 0 (no negative numbers)";
-const char kDialogRangeOrder[] = "Dialog %s: RANGE, MIN value must be less or equal to MAX value";
-
 int DialogRangeFaults(int min, int max) { return (min < 0 ? DLGRANGE_NEGATIVE : 0) | (min > max ? DLGRANGE_ORDER : 0); }
 
 static int ListNumberOf(SessionContext* s, const char* list, const char* suffix) {
@@ -127,7 +124,8 @@ void DialogObjFree(DialogObj* obj) {
     MemFree(obj);
 }
 
-void DialogObjsFree(DList* objects) {
+// Frees every object of a definition's list, leaving it empty.
+static void DialogObjsFree(DList* objects) {
     while (DListNode* node = objects->head) {
         DListRemove(objects, node);
         DialogObjFree(reinterpret_cast<DialogObj*>(node));
@@ -180,12 +178,6 @@ void DialogCacheFree(SessionContext* s) {
     }
 }
 
-int DialogVarRefStoreNamed(SessionContext* s, const char* dialogName, char* destination, const char* varName) {
-    if (StrCopyField(destination, DLG_VARNAME_MAX + 1, varName) == 0) return 0;
-    MsgShowF(s, "", "Dialog %s: varname '%s' too long", dialogName, varName);
-    return 1;
-}
-
 void DialogRefVarName(const char* dialogName, const char* ref, char* out, size_t size) {
     const char* rest = ref[0] == '&' ? ref + 1 : ref;
     if (rest[0] == 'Z' || rest[0] == 'z') snprintf(out, size, "%s", rest);
@@ -198,22 +190,15 @@ void DialogRefVarName(const char* dialogName, const char* ref, char* out, size_t
 int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref) {
     char name[DLG_SCAN_VALUE_MAX + DLG_NAME_MAX + 2];
     DialogRefVarName(dialogName, ref, name, sizeof name);
-    return DialogVarRefStoreNamed(s, dialogName, field, name);
+    if (StrCopyField(field, DLG_VARNAME_MAX + 1, name) == 0) return 0;
+    MsgShowF(s, "", "Dialog %s: varname '%s' too long", dialogName, name);
+    return 1;
 }
 
-const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int type) {
-    for (const DialogKeywordPlace* row = places; row->code; row++)
-        if (row->code == code) {
-            const bool listed = DialogTypeIn(type, row->types);
-            return listed == !row->except ? nullptr : row->refusal;
-        }
-    return nullptr;
-}
-
-// The keywords only some object types take, each with its refusal elsewhere.
+// The keywords only some object types take, each with its refusal elsewhere, beside those both
+// dialects refuse alike.
 static const DialogKeywordPlace kObjectPlaces[] = {
     {DLGKW_CANCEL, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: CANCEL only valid for BUTTON"},
-    {DLGKW_CHOICES, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
     {DLGKW_COL, DialogTypes(DLGOBJ_LIST), 1, "Dialog %s: COL not allowed on object type  LIST"},
     {DLGKW_COMMIT, DialogTypes(DLGOBJ_LIST, DLGOBJ_CHOICE, DLGOBJ_BUTTON, DLGOBJ_BOOL), 0,
      "Dialog %s: only valid for LIST, COMBO, BUTTON, or CHECKBOX"},
@@ -228,8 +213,6 @@ static const DialogKeywordPlace kObjectPlaces[] = {
     {DLGKW_MODIFIABLE, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: MODIFIABLE only valid for COMBO"},
     {DLGKW_MULTICOL, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: MULTICOL only allowed on object type LIST"},
     {DLGKW_MULTISELECT, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: MULTISELECT only allowed on object type LIST"},
-    {DLGKW_POPUP, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
-    {DLGKW_RANGE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
     {DLGKW_WIDTH, DialogTypes(DLGOBJ_BOOL, DLGOBJ_LIST, DLGOBJ_SEPARATOR, DLGOBJ_STATIC), 1,
      "Dialog %s: WIDTH not allowed on object types:\n\nCHECKBOX\nLIST\nSEPARATOR\nSTATIC"},
     {0, 0, 0, nullptr},

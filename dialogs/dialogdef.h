@@ -112,8 +112,6 @@ struct DialogKeywordPlace {
 template <class... T> constexpr uint32_t DialogTypes(T... types) { return ((1u << types) | ...); }
 // Whether an object type is one of a mask of DialogTypes.
 constexpr bool DialogTypeIn(int type, uint32_t types) { return (types >> type) & 1; }
-// The refusal of keyword code on an object of type, or null where it may stand.
-const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int type);
 
 // Replaces an owned text of a record with a copy from the tracked allocator.
 void DialogStrSet(char** field, const char* text);
@@ -131,11 +129,9 @@ void DialogNumberPair(const char* text, int32_t* first, int32_t* second);
 // the two alike.
 enum { DLGCOLOR_FG = 1, DLGCOLOR_BG = 2, DLGCOLOR_SAME = 4 };
 int DialogColorFaults(int fg, int bg);
-// The faults of a RANGE pair, a bit each, and what a definition is told of each (%s its name).
+// The faults of a RANGE pair, a bit each.
 enum { DLGRANGE_NEGATIVE = 1, DLGRANGE_ORDER = 2 };
 int DialogRangeFaults(int min, int max);
-extern const char kDialogRangeNegative[];
-extern const char kDialogRangeOrder[];
 // An INPUT_NUMBER's value: 1 with the number when it is digits only, else 0 (the empty text too).
 // Values past the 32-bit range give INT64 values that no RANGE admits (never an overflow).
 int DialogDigitsParse(const char* text, int64_t* out);
@@ -154,15 +150,11 @@ DialogState* DialogStateGet(SessionContext* s);
 // to the cache; null after a message (none for a file without a DIALOG line).
 DialogDef* DialogDefRead(SessionContext* s, const char* name);
 const int DLG_SCAN_VALUE_MAX = 511;  // longest property value a definition line yields
-// Copies a variable name of at most 63 characters into a 64-byte field; 1 (after a message naming
-// the dialog, with the name cut) when it is longer.
-int DialogVarRefStoreNamed(SessionContext* s, const char* dialogName, char* destination, const char* varName);
-// The variable an &-reference names (DialogRefVarName) stored the same way; 1 after the message.
+// The variable an &-reference names (DialogRefVarName) copied into a 64-byte field; 1 (after a
+// message naming the dialog, with the name cut) when it is longer than 63 characters.
 int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref);
 void DialogDefFree(SessionContext* s, DialogDef* def);
 void DialogObjFree(DialogObj* obj);
-// Frees every object of a definition's list, leaving it empty.
-void DialogObjsFree(DList* objects);
 // A new STATIC object of a copy of text, at its row and column, width cells wide and one deep.
 DialogObj* DialogStaticNew(int row, int col, const char* text, int width);
 void DialogDefUncache(SessionContext* s, const char* name);

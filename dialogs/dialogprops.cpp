@@ -12,8 +12,23 @@
 
 const char kDialogNoValue[] = "Dialog %s: %s keyword specified with no value";
 
+namespace {
+
+// What a definition is told of each fault of a RANGE pair (%s its name).
+const char kRangeNegative[] = "Dialog %s: RANGE, MIN value must be equal or greater than 0 (no negative numbers)";
+const char kRangeOrder[] = "Dialog %s: RANGE, MIN value must be less or equal to MAX value";
+
+// The keywords both dialects refuse alike on other object types, looked at after a dialect's own.
+const DialogKeywordPlace kPlacesAlike[] = {
+    {DLGKW_CHOICES, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
+    {DLGKW_POPUP, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
+    {DLGKW_RANGE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
+    {0, 0, 0, nullptr},
+};
+
+// The rows of the keywords both dialects set alike, looked at after a dialect's own rows.
 #define OBJ(member) offsetof(DialogObj, member)
-const DialogPropRow kDialogPropsAlike[] = {
+const DialogPropRow kPropsAlike[] = {
     {DLGKW_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
     {DLGKW_COL, DLGPROP_CELL, OBJ(col), OBJ(colVar), kDialogNoValue},
     {DLGKW_COLOR, DLGPROP_COLOR, 0, OBJ(colorVar), kDialogNoValue},
@@ -35,7 +50,11 @@ const DialogPropRow kDialogPropsAlike[] = {
 };
 #undef OBJ
 
-namespace {
+// The place of code in places, or null.
+const DialogKeywordPlace* PlaceOf(const DialogKeywordPlace* places, int code) {
+    while (places->code && places->code != code) places++;
+    return places->code ? places : nullptr;
+}
 
 // The row of code in rows, or null.
 const DialogPropRow* RowOf(const DialogPropRow* rows, int code) {
@@ -83,12 +102,14 @@ void FaultsSay(SessionContext* s, const DialogPropForm& form, const char* dialog
 
 int DialogPropApply(SessionContext* s, const DialogPropForm& form, const char* dialogName, DialogObj* o, int code,
                     const char* value) {
-    if (const char* refusal = DialogKeywordRefusal(form.places, code, o->type)) {
-        form.say(s, "", refusal, dialogName);
+    const DialogKeywordPlace* place = PlaceOf(form.places, code);
+    if (!place) place = PlaceOf(kPlacesAlike, code);
+    if (place && DialogTypeIn(o->type, place->types) == (place->except != 0)) {
+        form.say(s, "", place->refusal, dialogName);
         return -1;
     }
     const DialogPropRow* row = RowOf(form.rows, code);
-    if (!row) row = RowOf(kDialogPropsAlike, code);
+    if (!row) row = RowOf(kPropsAlike, code);
     if (!row) return 1;
     const char* word = KeywordWord(form.keys, code);
     if (row->noValue && !value[0]) {
@@ -153,7 +174,7 @@ int DialogPropApply(SessionContext* s, const DialogPropForm& form, const char* d
         DialogNumberPair(text, &o->rangeMin, &o->rangeMax);
         const int bad = DialogRangeFaults(o->rangeMin, o->rangeMax);
         const int bits[] = {DLGRANGE_NEGATIVE, DLGRANGE_ORDER};
-        const char* const texts[] = {kDialogRangeNegative, kDialogRangeOrder};
+        const char* const texts[] = {kRangeNegative, kRangeOrder};
         FaultsSay(s, form, dialogName, bad, bits, texts, 2);
         return bad ? -1 : 0;
     }

@@ -42,12 +42,9 @@ struct DialogPropRow {
 // "Dialog %s: %s keyword specified with no value"
 extern const char kDialogNoValue[];
 
-// The rows of the keywords both dialects set alike (CHOICES, COL, COLOR, HSCROLL, LABEL, LOWCASE,
-// NAME, PASSWORD, POPUP, RANGE, REQUIRED, ROW, SORT, TEXT, UPCASE, VAR and WIDTH), looked at after a
-// dialect's own rows.
-extern const DialogPropRow kDialogPropsAlike[];
-
-// A dialect's properties: its own rows, its keyword words (naming a keyword in a refusal), where its
+// A dialect's properties: its own rows (those of CHOICES, COL, COLOR, HSCROLL, LABEL, LOWCASE, NAME,
+// PASSWORD, POPUP, RANGE, REQUIRED, ROW, SORT, TEXT, UPCASE, VAR and WIDTH, which both dialects set
+// alike, are the one step's own), its keyword words (naming a keyword in a refusal), where its
 // keywords may stand, and how it words and keeps values.
 struct DialogPropForm {
     const DialogPropRow* rows;

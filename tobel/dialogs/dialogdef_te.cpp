@@ -55,16 +55,14 @@ int TypeSet(DialogReading& r, const char* value) {
     return 0;
 }
 
-// The keywords only some object types take, each with its refusal elsewhere.
+// The keywords only some object types take, each with its refusal elsewhere, beside those both
+// dialects refuse alike.
 const DialogKeywordPlace kObjectPlaces[] = {
     {DLGKW_ANNOTATE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: ANNOTATE only allowed on object type INPUT_NUMBER"},
-    {DLGKW_CHOICES, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
     {DLGKW_COL, DialogTypes(DLGOBJ_LIST), 1, "Dialog %s: COL keyword not allowed on object type LIST"},
     {DLGKW_COMMAND, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: COMMAND only allowed on object type BUTTON"},
     {DLGKW_LABEL, DialogTypes(DLGOBJ_OUTPUT, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
      "Dialog %s: LABEL only allowed on object types:\n\nOUTPUT\nINPUT_BOOL\nINPUT_CHOICE\nINPUT_NUMBER\nINPUT_TEXT"},
-    {DLGKW_POPUP, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
-    {DLGKW_RANGE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
     {DLGKW_REQUIRED, DialogTypes(DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
      "Dialog %s: REQUIRED only allowed on object types INPUT_NUMBER, INPUT_TEXT"},
     {DLGKW_WIDTH, DialogTypes(DLGOBJ_STATIC, DLGOBJ_BOOL, DLGOBJ_LIST, DLGOBJ_SEPARATOR), 1,
