@@ -436,14 +436,7 @@ static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row
     }
 }
 
-// The line command beside the row is emptied.
-static void LcmdTakeTe(SessionContext* s, const DialogAnswerRow& row) {
-    char var[32];
-    snprintf(var, sizeof var, "ZLISTLCMD.%d", row.n);
-    VarPut(s, var, "");
-}
-
 // Another dialog is opened by its launcher itself.
 static void DialogOpenTe(SessionContext* s, const char* name) { DialogLaunch(s, name); }
 
-const DialogDialect kDialectTe = {MsgShowTe, DialogAgainTe, LcmdTakeTe, DialogOpenTe};
+const DialogDialect kDialectTe = {MsgShowTe, DialogAgainTe, DialogListLcmdTake, DialogOpenTe};

@@ -318,6 +318,8 @@ DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
     return a;
 }
 
+void DialogListLcmdTake(SessionContext* s, const DialogAnswerRow& row) { VarPut(s, LcmdVar(row.n).c_str(), ""); }
+
 void DialogListRefusedAt(SessionContext* s, int n) {
     TextPanel* p = Te()->panel;
     DialogObjTe* list = DialogListObj(s);

@@ -5,6 +5,7 @@
 #include "tobel/dialogs/dialogdef_te.h"
 
 struct DialogAnswer;
+struct DialogAnswerRow;
 struct SessionContext;
 struct PcmdTableEntry;
 
@@ -24,6 +25,8 @@ int DialogListLcmdsCollect(SessionContext* s);
 // <list>.<count>, or to rows when given) beside which a line command was typed, in order, with the
 // command without its blanks, upper-cased (left in ZLISTLCMD.<n> until the walk takes it); no verb.
 DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows = -1);
+// The line command beside the answer's row is emptied (as the walk takes it).
+void DialogListLcmdTake(SessionContext* s, const DialogAnswerRow& row);
 // After a refused line command beside entry n: the command gone, the list shown from entry n, the
 // caret on its line-command field and the panel redrawn.
 void DialogListRefusedAt(SessionContext* s, int n);
