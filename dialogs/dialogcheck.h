@@ -1,5 +1,5 @@
 // The checks of a dialog definition once its lines are read: each dialect's table of what it
-// refuses in an object, in its order and words, walked by one function at the end of the reading.
+// refuses in an object, in its order and words, walked at the end of the reading (DialogDefReadAs).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -44,9 +44,3 @@ extern const char kDialogTextMissing[];
 extern const char kDialogButtonTextMissing[];
 extern const char kDialogSortRefused[];
 extern const char kDialogColorRefused[];
-
-// The objects of a definition walked by the form's rows: every fault of the first failing object
-// is said (by say), and the objects after it are not looked at. 0 when none fails; -1 after the
-// refusals, or after "Dialog %s: has no OBJECTS" when there are none.
-int DialogObjectsCheck(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
-                       const char* dialogName, const DList& objects, const DialogCheckRow* rows);

@@ -2,6 +2,7 @@
 // form, and the checks at the end.
 #include "dialogs/dialogread.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -135,6 +136,56 @@ int FileRead(DialogReading& r, FILE* f) {
     return rc;
 }
 
+// The cell of a DLGCHK_CELL_* row in the object.
+int32_t CellOf(const DialogCheckRow& row, const DialogObj* o) {
+    int32_t value = 0;
+    memcpy(&value, reinterpret_cast<const char*>(o) + row.cell, sizeof value);
+    return value;
+}
+
+// Whether the row finds its fault in the object (last: no object follows it).
+bool Fails(const DialogCheckRow& row, const DialogObj* o, bool last) {
+    switch (row.check) {
+    case DLGCHK_NO_TYPE: return !o->type;
+    case DLGCHK_VAR: return o->var[0] != '\0';
+    case DLGCHK_NO_VAR: return !o->var[0];
+    case DLGCHK_NO_TEXT: return !o->text;
+    case DLGCHK_NO_COMMAND: return !o->command;
+    case DLGCHK_NO_CHOICES: return !o->choices && !o->choicesVar[0];
+    case DLGCHK_NO_RANGE: return o->rangeMax == 0;
+    case DLGCHK_SORT: return o->sort != 0;
+    case DLGCHK_COLOR: return o->colorGiven != 0;
+    case DLGCHK_NOT_LAST: return !last;
+    case DLGCHK_CELL_ZERO: return CellOf(row, o) == 0;
+    case DLGCHK_CELL_OUTSIDE: return CellOf(row, o) < row.lo || CellOf(row, o) > row.hi;
+    default: assert(!"a check row without its test"); return false;
+    }
+}
+
+// The objects of the definition walked by the form's rows: every fault of the first failing object
+// is said, and the objects after it are not looked at. 0 when none fails; -1 after the refusals,
+// or after "Dialog %s: has no OBJECTS" when there are none.
+int ObjectsCheck(const DialogReading& r) {
+    if (!r.def->objects.head) {
+        r.form->say(r.s, "", "Dialog %s: has no OBJECTS", r.name);
+        return -1;
+    }
+    int number = 0;
+    for (const DListNode* n = r.def->objects.head; n; n = n->next) {
+        const DialogObj* o = reinterpret_cast<const DialogObj*>(n);
+        number++;
+        bool bad = false;
+        for (const DialogCheckRow* row = r.form->checks; row->check; row++) {
+            if (!DialogTypeIn(o->type, row->types) || !Fails(*row, o, !n->next)) continue;
+            const bool cell = row->check == DLGCHK_CELL_ZERO || row->check == DLGCHK_CELL_OUTSIDE;
+            r.form->say(r.s, "", row->refusal, r.name, number, cell ? CellOf(*row, o) : 0);
+            bad = true;
+        }
+        if (bad) return -1;
+    }
+    return 0;
+}
+
 // The end of the reading (failed: a line was refused): the object still open is dropped, a file
 // that had no DIALOG line says the form's noDialog unless it failed, and the objects read are
 // checked unless it failed. 0 when the definition stands, else -1.
@@ -146,7 +197,7 @@ int End(DialogReading& r, int failed) {
         return -1;
     }
     if (failed) return -1;
-    return DialogObjectsCheck(r.s, r.form->say, r.name, r.def->objects, r.form->checks);
+    return ObjectsCheck(r);
 }
 
 }  // namespace
