@@ -416,8 +416,6 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
     return 0;
 }
 
-void DialogReopenTe(SessionContext* s, const char* name) { DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, name); }
-
 static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row) {
     char command[96];
     ListAgainCommand(f, command, sizeof command);
