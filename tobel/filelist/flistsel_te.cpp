@@ -6,16 +6,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/memory.h"
-#include "core/msg.h"
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
-#include "filelist/flistlcmd.h"
 #include "filelist/flistrange.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
