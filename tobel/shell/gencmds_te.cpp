@@ -482,7 +482,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_PANELID: return PanelIdToggle(s);
     case GCMD_MENUSTYLE: return MenuStyle(s, op);
     case GCMD_FLISTMENUBAR:
-        FileListAtStartRoot(s);
+        FListStartRootAsked(s, kFListRootTe);
         CallPcmdExecute(s, "FILELIST NEWSTANDARD");
         return;
     case GCMD_FLISTCOMBOSHOW:
