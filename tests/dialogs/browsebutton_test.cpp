@@ -1,5 +1,6 @@
-// The browse buttons of the backup, compare-folders, recover and merge-lines dialogs: the chooser
-// each opens, the variable its answer goes into, what a cancel leaves, and the dialog shown again.
+// The browse buttons of the backup, compare-folders, recover, merge-lines and several-paths
+// dialogs: the chooser each opens, the variable its answer goes into, what a cancel leaves, and the
+// dialog shown again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "dialogs/backupdlg.h"
 #include "dialogs/compdir.h"
 #include "dialogs/mergelines.h"
+#include "dialogs/multopen.h"
 #include "dialogs/recover.h"
 #include "support/ui_script.h"
 
@@ -43,6 +45,9 @@ TEST(BrowseButtons, EachPutsItsChoiceAndShowsTheDialogAgain) {
          "Navigate to path, then select file|@|0", "mergelines"},
         {"MergeLines.BtnPushed", "3", DlgMergeLinesCommit, "MergeLines.FromFile3", "", "C:\\before",
          "Navigate to path, then select file|@|0", "mergelines"},
+        // A path row of the File Lists of several paths: the dialog is asked for again.
+        {"MultOpen.BtnPushed", "2", DlgMultopenCommit, "ZMULTOPEN.PATH.2", "C:\\p", "C:\\p", nullptr, nullptr},
+        {"MultOpen.BtnPushed", "2", DlgMultopenCommit, "ZMULTOPEN.PATH.2", "", "C:\\before", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         TestSession t;
