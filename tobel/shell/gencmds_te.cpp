@@ -187,6 +187,7 @@ const BrowseRow kBrowse[] = {
     {GCMD_CODCOMPDIR1, {BROWSE_FOLDER, "ZCOMPDIR.PATHA", "CompDir.PathA", nullptr, nullptr, false}},
     {GCMD_CODCOMPDIR2, {BROWSE_FOLDER, "ZCOMPDIR.PATHB", "CompDir.PathB", nullptr, nullptr, false}},
     {GCMD_CODRECOVERPATH, {BROWSE_FOLDER, "RecoverOptions.Path", nullptr, nullptr, nullptr, true}},
+    {GCMD_CODDYNLISTNEW, {BROWSE_FOLDER, "DynListNew.Path", nullptr, nullptr, nullptr, false}},
     {GCMD_CODCOPYMANYPATH, {BROWSE_FOLDER, "ZCOPY.TO", nullptr, nullptr, nullptr, false}},
     {GCMD_CODMRGPATH, {BROWSE_FOLDER, "MergeLines.AllSamePath", nullptr, nullptr, nullptr, false}},
     {GCMD_CODCMPFOLD, {BROWSE_PICK, "ZCOMP.SPEC.OLD", "Compare.SpecOld", "File Compare", "ZDSNPATH", true}},
@@ -471,7 +472,6 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
         OptSaveDeletedTypesWrite(s);
         return PanelBack(s);
     case GCMD_ENCSUGGEST: return EncSuggestCmd(s);
-    case GCMD_CODDYNLISTNEW: return DynListPathBrowseCmd(s);
     case GCMD_CODENCFILE: return EncryptBrowseCmd(s);
     case GCMD_CODDECFILE: return DecryptBrowseCmd(s);
     case GCMD_CODFILEOPEN: return FileOpenBrowseCmd(s);
