@@ -180,6 +180,8 @@ const DialogCmdRow kDialogCmdsTe[] = {
 struct BrowseRow {
     uint32_t code;
     BrowseButton button;
+    // The panel shown again as it is, its fields not taken: a key stays in its field alone.
+    bool asShown = false;
 };
 const BrowseRow kBrowse[] = {
     {GCMD_CODBACKUPFROM, {BROWSE_FOLDER, "BackupNew.From", nullptr, nullptr, nullptr, true}},
@@ -201,6 +203,8 @@ const BrowseRow kBrowse[] = {
     {GCMD_CODREPLACE, {BROWSE_PICK, "Replace.Filespec", nullptr, "File Replace", "ZDSNPATH", true}},
     {GCMD_CODCREATE, {BROWSE_PICK, "Create.Filespec", nullptr, "File Replace", "ZDSNPATH", true}},
     {GCMD_CODREGEXT, {BROWSE_PICK, "RegExtEdit.Execute", nullptr, "File Select", "=C:\\", false}},
+    {GCMD_CODENCFILE, {BROWSE_PICK, "Encrypt.Filespec", nullptr, "Encrypt File", "=C:\\", true}, true},
+    {GCMD_CODDECFILE, {BROWSE_PICK, "Decrypt.Filespec", nullptr, "Decrypt File", "=C:\\", true}, true},
 };
 
 // The dialog on top shown again from its variables.
@@ -215,7 +219,9 @@ void DialogShownAgain(SessionContext* s) {
 bool BrowseRun(SessionContext* s, uint32_t code) {
     for (const BrowseRow& r : kBrowse) {
         if (r.code != code) continue;
-        BrowseButtonRun(s, r.button, {DialogFieldsValidate, DialogShownAgain, false});
+        static const BrowseForm kRunAgain = {DialogFieldsValidate, DialogShownAgain, false};
+        static const BrowseForm kAsShown = {nullptr, PanelReshow, true};
+        BrowseButtonRun(s, r.button, r.asShown ? kAsShown : kRunAgain);
         return true;
     }
     return false;
@@ -472,8 +478,6 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
         OptSaveDeletedTypesWrite(s);
         return PanelBack(s);
     case GCMD_ENCSUGGEST: return EncSuggestCmd(s);
-    case GCMD_CODENCFILE: return EncryptBrowseCmd(s);
-    case GCMD_CODDECFILE: return DecryptBrowseCmd(s);
     case GCMD_CODFILEOPEN: return FileOpenBrowseCmd(s);
     case GCMD_FAVORITENEW: return FavoriteNewCmd(s);
     case GCMD_CLEARVYNFILTERS: return FiltersResetCmd(s);
