@@ -17,7 +17,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "dialogs/commondlg.h"
+#include "dialogs/browsebutton.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
 
@@ -36,6 +36,12 @@ bool SortsBefore(const BackupPathPair* a, const BackupPathPair* b) {
 void NewRun(SessionContext* s) {
     VarPut(s, "BackupNew.BtnPushed", "");
     DialogOpen(s, "BackupNew", DlgBackupNewCommit);
+}
+
+// After a browse, chosen or not: the dialog again in place of its task.
+void NewAgain(SessionContext* s) {
+    TaskFreeTop(s);
+    NewRun(s);
 }
 
 }  // namespace
@@ -146,11 +152,8 @@ void DlgBackupNewOpen(SessionContext* s) { NewRun(s); }
 void DlgBackupNewCommit(SessionContext* s) {
     const char button = AsciiUpper(VarGet(s, "BackupNew.BtnPushed")[0]);
     if (button == 'F' || button == 'T') {
-        char folder[MAX_PATH] = "";
-        FolderBrowseDialog(s, folder, sizeof folder);
-        if (folder[0]) VarPut(s, button == 'F' ? "BackupNew.From" : "BackupNew.To", folder);
-        TaskFreeTop(s);
-        NewRun(s);
+        const BrowseButton b = {BROWSE_FOLDER, button == 'F' ? "BackupNew.From" : "BackupNew.To"};
+        BrowseButtonRun(s, b, {nullptr, NewAgain, true});
         return;
     }
     std::string from = VarGet(s, "BackupNew.From"), to = VarGet(s, "BackupNew.To");

@@ -17,7 +17,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "dialogs/commondlg.h"
+#include "dialogs/browsebutton.h"
 #include "dialogs/dialogdef.h"
 #include "filelist/compare.h"
 #include "filelist/dirlist.h"
@@ -181,13 +181,14 @@ void DlgCompDirOpen(SessionContext* s) {
     DialogOpen(s, "compdir", DlgCompDirCommit);
 }
 
-void DlgCompDirBrowse(SessionContext* s, const char* variable) {
-    char folder[VYN_PATH_MAX];
-    FolderBrowseDialog(s, folder, sizeof folder);
-    if (folder[0]) VarPut(s, variable, folder);
-    // Chosen or not, the dialog comes back with its fields from the variables.
+// Chosen or not, the dialog comes back with its fields from the variables.
+static void CompDirAgain(SessionContext* s) {
     TaskNew(s, "dialog", "dummy");
     TaskPop(s);
+}
+
+void DlgCompDirBrowse(SessionContext* s, const char* variable) {
+    BrowseButtonRun(s, {BROWSE_FOLDER, variable}, {nullptr, CompDirAgain, true});
 }
 
 void DlgCompDirCommit(SessionContext* s) {

@@ -15,7 +15,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "core/ui.h"
-#include "dialogs/commondlg.h"
+#include "dialogs/browsebutton.h"
 
 void MergeFileExt(const char* name, char* ext) {
     ext[0] = '\0';
@@ -66,24 +66,12 @@ static void Reshow(SessionContext* s) {
 }
 
 // Row 0 picks the common folder (a cancel clears it); rows 1 to 8 pick their FromFile.
-static void BrowseButton(SessionContext* s, char row) {
-    char chosen[VYN_PATH_MAX];
-    if (row == '0') {
-        FolderBrowseDialog(s, chosen, sizeof chosen);
-        VarPut(s, "MergeLines.AllSamePath", chosen);
-    } else {
-        char file[VYN_PATH_MAX];
-        int result = COD_CANCELLED, filterIndex = 0;
-        file[0] = '\0';
-        CommonOpenDialog(s, "Navigate to path, then select file", s->installDir, nullptr, file, &result,
-                         &filterIndex, nullptr, sizeof file, 0, 0);
-        if (result == COD_ONE_FILE) {
-            char var[48];
-            snprintf(var, sizeof var, "MergeLines.FromFile%c", row);
-            VarPut(s, var, file);
-        }
-    }
-    Reshow(s);
+static void MergeBrowse(SessionContext* s, char row) {
+    char var[48];
+    snprintf(var, sizeof var, "MergeLines.FromFile%c", row);
+    const BrowseButton folder = {BROWSE_FOLDER, "MergeLines.AllSamePath", nullptr, nullptr, nullptr, true};
+    const BrowseButton file = {BROWSE_OPEN, var, nullptr, "Navigate to path, then select file"};
+    BrowseButtonRun(s, row == '0' ? folder : file, {nullptr, Reshow, true});
 }
 
 static int Qualified(const char* name) { return PathIsFullyQualified(name); }
@@ -91,7 +79,7 @@ static int Qualified(const char* name) { return PathIsFullyQualified(name); }
 void DlgMergeLinesCommit(SessionContext* s) {
     const std::string button = VarGet(s, "MergeLines.BtnPushed");
     if (!button.empty() && button[0] >= '0' && button[0] <= '8') {
-        BrowseButton(s, button[0]);
+        MergeBrowse(s, button[0]);
         return;
     }
     if (button != "OK") {

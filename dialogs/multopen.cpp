@@ -15,8 +15,8 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/browsebutton.h"
 #include "dialogs/dialogdef.h"
-#include "dialogs/commondlg.h"
 #include "filelist/flist.h"
 #include "filelist/flistbar.h"
 #include "filelist/flistcmds.h"
@@ -138,10 +138,13 @@ void DlgMultopenCommit(SessionContext* s) {
     if (FListFind(s, "") == 0) FListClose(s);
 }
 
-void DlgMultopenPathBrowse(SessionContext* s, const char* digit) {
-    char folder[VYN_PATH_MAX];
-    FolderBrowseDialog(s, folder, sizeof folder);
-    if (folder[0]) VarPut(s, (std::string("ZMULTOPEN.PATH.") + digit).c_str(), folder);
+// Chosen or not, the dialog is asked for again in place of its task.
+static void MultopenAgain(SessionContext* s) {
     TaskFreeTop(s);
     UiCommandPost(s, "DIALOG MULTOPEN");
+}
+
+void DlgMultopenPathBrowse(SessionContext* s, const char* digit) {
+    const std::string var = std::string("ZMULTOPEN.PATH.") + digit;
+    BrowseButtonRun(s, {BROWSE_FOLDER, var.c_str()}, {nullptr, MultopenAgain, true});
 }

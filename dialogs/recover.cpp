@@ -16,7 +16,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "dialogs/commondlg.h"
+#include "dialogs/browsebutton.h"
 #include "dialogs/dialogdef.h"
 
 // The thin-client installer's profile file, which a start would take as the persistent variables.
@@ -72,10 +72,7 @@ void DlgRecoverOptionsCommit(SessionContext* s) { DlgRecoverOptionsCommitWith(s,
 
 void DlgRecoverOptionsCommitWith(SessionContext* s, const char* endCommand) {
     if (strcmp(VarGet(s, "RecoverOptions.BtnPushed"), "Browse") == 0) {
-        char folder[VYN_PATH_MAX] = "";
-        FolderBrowseDialog(s, folder, sizeof folder);
-        if (folder[0]) VarPut(s, "RecoverOptions.Path", folder);
-        RecoverAgain(s);
+        BrowseButtonRun(s, {BROWSE_FOLDER, "RecoverOptions.Path"}, {nullptr, RecoverAgain, true});
         return;
     }
     char from[VYN_PATH_MAX + 1];

@@ -4,10 +4,21 @@
 #include "core/session.h"
 #include "core/vars.h"
 
-void FListStartRootPut(SessionContext* s) {
-    VarPut(s, "ZMULTILIST", "FALSE");
-    VarPut(s, "ZFLIST.PATH", s->installRoot);
-    VarPushValue(s, "ZFLIST.PATH", s->installRoot);
-    VarPut(s, "ZFLIST.TYPE", "*.*");
-    VarPushValue(s, "ZFLIST.TYPE", "*.*");
+const FListRootForm kFListRootShared = {"ZFLIST.PATH", "ZFLIST.TYPE", nullptr, true};
+
+void FListStartRootPut(SessionContext* s, const FListRootForm& f) {
+    if (f.onHistories) VarPut(s, "ZMULTILIST", "FALSE");
+    if (f.showVar) VarPut(s, f.showVar, "Dir+File");
+    const char* const vars[] = {f.pathVar, f.typeVar};
+    const char* const values[] = {s->installRoot, "*.*"};
+    for (int i = 0; i < 2; i++) {
+        VarPut(s, vars[i], values[i]);
+        if (f.onHistories) VarPushValue(s, vars[i], values[i]);
+    }
+}
+
+int FListStartRootAsked(SessionContext* s, const FListRootForm& f) {
+    if (!VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) return 0;
+    FListStartRootPut(s, f);
+    return 1;
 }

@@ -335,7 +335,7 @@ void StartupCommandLineRun(SessionContext* s, const char* commandLine) {
         s->startedWithFiles = 1;
         CmdLineParse(s, commandLine);
     } else if (VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
-        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) FListStartRootPut(s);
+        FListStartRootAsked(s, kFListRootShared);
         CallPcmdExecute(s, "LISTFILE");
     }
 }

@@ -180,9 +180,8 @@ void MenuItemChoose(SessionContext* s, int id) {
     for (SListNode* node = m->items.head; node && n < id; node = node->next, ++n)
         item = reinterpret_cast<const SessionMenuItem*>(node);
     if (n < id || !item) return;
-    if (strcmp(active, "File") == 0 && strcmp(item->text, "FileList") == 0 &&
-        VarIsTrue(s, "ZFLIST.OPTION.STARTROOT"))
-        FListStartRootPut(s);
+    if (strcmp(active, "File") == 0 && strcmp(item->text, "FileList") == 0)
+        FListStartRootAsked(s, kFListRootShared);
     MenuCommandRun(s, item->command);
 }
 

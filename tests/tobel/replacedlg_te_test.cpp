@@ -51,9 +51,10 @@ TEST_F(ListDialogsTe, RecoverOptionsBrowseThenCopyAndEnd) {
     EXPECT_EQ(s->optionsRecovered, 1);
 }
 
-// The Browse buttons of RECOVEROPTIONS, REGEXTEDIT and REPLACE: each chooser with its title, its
-// starting folder and the file filters; the choice shown in the field, the dialog's other fields
-// kept; a cancelled chooser empties the field where the dialog says so and keeps it elsewhere.
+// The Browse buttons of RECOVEROPTIONS, REGEXTEDIT, REPLACE and DYNLISTNEW: each chooser with its
+// title, its starting folder and the file filters; the choice shown in the field, the dialog's
+// other fields kept; a cancelled chooser empties the field where the dialog says so and keeps it
+// elsewhere.
 TEST_F(ListDialogsTe, BrowseButtonsAskWithTheirTitleFolderAndFilters) {
     Open({"one"});
     const std::string editDir = VarGet(s, "ZDSNPATH");
@@ -77,6 +78,8 @@ TEST_F(ListDialogsTe, BrowseButtonsAskWithTheirTitleFolderAndFilters) {
         {"REGEXTEDIT", "CODREGEXT", 2, 1, "", "File Select|C:\\|0", "old.exe"},
         {"RECOVEROPTIONS", "CODRECOVERPATH", 1, 0, "C:\\old", "", "C:\\old"},
         {"RECOVEROPTIONS", "CODRECOVERPATH", 1, 0, "", "", ""},
+        {"DYNLISTNEW", "CODDYNLISTNEW", 3, 1, "C:\\lists", "", "C:\\lists"},
+        {"DYNLISTNEW", "CODDYNLISTNEW", 3, 1, "", "", "old.exe"},
     };
     std::string filters;
     for (const Case& c : cases) {

@@ -25,20 +25,14 @@ void TeDisplayDefaults(SessionContext* s) {
     if (!*VarGet(s, "ZFONT.DISPLAY")) VarPut(s, "ZFONT.DISPLAY", "Courier New,10,Normal,DEFAULT");
 }
 
-int FileListAtStartRoot(SessionContext* s) {
-    if (!VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) return 0;
-    VarPut(s, "ZFLIST.SHOW", "Dir+File");
-    VarPut(s, "ZFLISTPXBPATH", s->installRoot);
-    VarPut(s, "ZFLISTPXBEXT", "*.*");
-    return 1;
-}
+const FListRootForm kFListRootTe = {"ZFLISTPXBPATH", "ZFLISTPXBEXT", "ZFLIST.SHOW", false};
 
 void TeFirstPanelShow(SessionContext* s) {
     const int reopened = VarIsTrue(s, "ZEDIT.STICKY.EDITS") ? RestartCmd(s, 1) : 0;
     if (!reopened && VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
         PrimeTitleSet(s);
         PrimeOptShow(s);
-        FileListAtStartRoot(s);
+        FListStartRootAsked(s, kFListRootTe);
         CallPcmdExecute(s, "FILELIST NEWSTANDARD");
     }
     if (!Te()->panelStack.head) {

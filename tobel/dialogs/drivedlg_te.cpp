@@ -16,7 +16,6 @@
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/core/msg_te.h"
-#include "tobel/core/stack_te.h"
 
 namespace {
 
@@ -140,8 +139,3 @@ void DynListNewCommitTe(SessionContext* s) { DlgDynListNewCommitForm(s, kDynList
 }  // namespace
 
 void DlgDynListNewOpenTe(SessionContext* s) { DynListNewShow(s, kDynListFormTe, DynListNewCommitTe); }
-
-void DynListPathBrowseCmd(SessionContext* s) {
-    DynListPathBrowse(s);
-    PanelReshow(s);
-}

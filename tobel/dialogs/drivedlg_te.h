@@ -27,5 +27,3 @@ void DlgDynListOpenCommitTe(SessionContext* s);
 // DIALOG DYNLISTNEW: the title for a new or an edited list, then the dialog; its commit is the
 // shared one in this edition's form.
 void DlgDynListNewOpenTe(SessionContext* s);
-// CODDYNLISTNEW: a folder chosen for DynListNew.Path, the dialog shown again.
-void DynListPathBrowseCmd(SessionContext* s);

@@ -17,7 +17,6 @@
 #include "core/vars.h"
 #include "dialogs/encryptdlg.h"
 #include "filelist/encrypt.h"
-#include "filelist/filescan.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/core/msg_te.h"
@@ -31,24 +30,14 @@ namespace {
 // The two dialogs with a key field.
 struct KeyDialog {
     const char* name;      // definition and DIALOG name
-    const char* fileVar;
     const char* keyVar;
-    const char* chooser;   // the title of its file chooser
 };
-const KeyDialog kEncrypt = {"ENCRYPT", "Encrypt.Filespec", "Encrypt.Key", "Encrypt File"};
-const KeyDialog kDecrypt = {"DECRYPT", "Decrypt.Filespec", "Decrypt.Key", "Decrypt File"};
+const KeyDialog kEncrypt = {"ENCRYPT", "Encrypt.Key"};
+const KeyDialog kDecrypt = {"DECRYPT", "Decrypt.Key"};
 
 // The dialog is shown; its key stays in the field alone.
 void KeyDialogShow(SessionContext* s, const KeyDialog& d) {
     if (DialogRunTe(s, d.name) == 0) VarPut(s, d.keyVar, "");
-}
-
-void KeyDialogBrowse(SessionContext* s, const KeyDialog& d) {
-    char file[VYN_PATH_MAX] = "";
-    int filter = 0;
-    FileScanPickFile(s, d.chooser, "C:\\", 0, file, sizeof file, &filter);
-    VarPut(s, d.fileVar, file);
-    PanelReshow(s);
 }
 
 }  // namespace
@@ -71,9 +60,6 @@ static const KeyDialogForm kKeyDialogTe = {&kDialectTe, "Key and filename requir
 
 void DlgEncryptCommitTe(SessionContext* s) { EncryptAnswer(s, kKeyDialogTe); }
 void DlgDecryptCommitTe(SessionContext* s) { DecryptAnswer(s, kKeyDialogTe); }
-
-void EncryptBrowseCmd(SessionContext* s) { KeyDialogBrowse(s, kEncrypt); }
-void DecryptBrowseCmd(SessionContext* s) { KeyDialogBrowse(s, kDecrypt); }
 
 // ---------------------------------------------------------------------------------------------
 // Enter keys

@@ -14,10 +14,6 @@ void DlgDecryptOpenTe(SessionContext* s);
 // is encrypted (then back to the panel before) or, after going back, decrypted and opened.
 void DlgEncryptCommitTe(SessionContext* s);
 void DlgDecryptCommitTe(SessionContext* s);
-// CODENCFILE / CODDECFILE: the file chooser's answer (empty when cancelled) into the dialog's file
-// field, and the dialog shown again.
-void EncryptBrowseCmd(SessionContext* s);
-void DecryptBrowseCmd(SessionContext* s);
 
 // DIALOG ENTERKEY: the five keys' actions in its fields.
 void DlgEnterKeyOpen(SessionContext* s);

@@ -15,11 +15,11 @@
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "dialogs/about.h"
+#include "dialogs/browsebutton.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/encryptdlg.h"
 #include "dialogs/multopen.h"
 #include "dialogs/namedlist.h"
-#include "filelist/filescan.h"
 #include "filelist/flist.h"
 #include "filelist/flistbar.h"
 #include "filelist/flistcmds.h"
@@ -175,59 +175,53 @@ const DialogCmdRow kDialogCmdsTe[] = {
 
 // The browse buttons of dialogs: a folder or file chooser whose answer goes into a variable of the
 // dialog shown, which is then shown again from its variables (its answer still awaited). The
-// fields typed so far are taken into their variables first, so that they come back as typed.
+// fields typed so far are taken into their variables first, so that they come back as typed; a
+// cancel that changes nothing leaves the dialog as it is.
 struct BrowseRow {
     uint32_t code;
-    bool folder;
-    const char* var;      // the variable the choice goes into
-    const char* field;    // the dialog's own field showing it, when that is another variable
-    const char* title;    // the title of the file chooser, which offers the file filters
-    const char* start;    // the variable naming its starting folder, or the folder itself after a
-                          // '=' (null: the installation's)
-    bool cancelEmpties;   // a cancelled chooser empties the variable (else nothing changes)
+    BrowseButton button;
+    // The panel shown again as it is, its fields not taken: a key stays in its field alone.
+    bool asShown = false;
 };
 const BrowseRow kBrowse[] = {
-    {GCMD_CODBACKUPFROM, true, "BackupNew.From", nullptr, nullptr, nullptr, true},
-    {GCMD_CODBACKUPTO, true, "BackupNew.To", nullptr, nullptr, nullptr, true},
-    {GCMD_CODCOMPDIR1, true, "ZCOMPDIR.PATHA", "CompDir.PathA", nullptr, nullptr, false},
-    {GCMD_CODCOMPDIR2, true, "ZCOMPDIR.PATHB", "CompDir.PathB", nullptr, nullptr, false},
-    {GCMD_CODRECOVERPATH, true, "RecoverOptions.Path", nullptr, nullptr, nullptr, true},
-    {GCMD_CODCOPYMANYPATH, true, "ZCOPY.TO", nullptr, nullptr, nullptr, false},
-    {GCMD_CODMRGPATH, true, "MergeLines.AllSamePath", nullptr, nullptr, nullptr, false},
-    {GCMD_CODCMPFOLD, false, "ZCOMP.SPEC.OLD", "Compare.SpecOld", "File Compare", "ZDSNPATH", true},
-    {GCMD_CODCMPFNEW, false, "ZCOMP.SPEC.NEW", "Compare.SpecNew", "File Compare", "ZDSNPATH", true},
-    {GCMD_CODCNVCHAR, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
-    {GCMD_CODCNVFTOF, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
-    {GCMD_CODCNVFTOV, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
-    {GCMD_CODCNVTERM, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
-    {GCMD_CODCNVVTOF, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
-    {GCMD_CODCOPYL, false, "ZIMPORT.FILESPEC", nullptr, "File Import", "ZDSNPATH", true},
-    {GCMD_CODREPLACE, false, "Replace.Filespec", nullptr, "File Replace", "ZDSNPATH", true},
-    {GCMD_CODCREATE, false, "Create.Filespec", nullptr, "File Replace", "ZDSNPATH", true},
-    {GCMD_CODREGEXT, false, "RegExtEdit.Execute", nullptr, "File Select", "=C:\\", false},
+    {GCMD_CODBACKUPFROM, {BROWSE_FOLDER, "BackupNew.From", nullptr, nullptr, nullptr, true}},
+    {GCMD_CODBACKUPTO, {BROWSE_FOLDER, "BackupNew.To", nullptr, nullptr, nullptr, true}},
+    {GCMD_CODCOMPDIR1, {BROWSE_FOLDER, "ZCOMPDIR.PATHA", "CompDir.PathA", nullptr, nullptr, false}},
+    {GCMD_CODCOMPDIR2, {BROWSE_FOLDER, "ZCOMPDIR.PATHB", "CompDir.PathB", nullptr, nullptr, false}},
+    {GCMD_CODRECOVERPATH, {BROWSE_FOLDER, "RecoverOptions.Path", nullptr, nullptr, nullptr, true}},
+    {GCMD_CODDYNLISTNEW, {BROWSE_FOLDER, "DynListNew.Path", nullptr, nullptr, nullptr, false}},
+    {GCMD_CODCOPYMANYPATH, {BROWSE_FOLDER, "ZCOPY.TO", nullptr, nullptr, nullptr, false}},
+    {GCMD_CODMRGPATH, {BROWSE_FOLDER, "MergeLines.AllSamePath", nullptr, nullptr, nullptr, false}},
+    {GCMD_CODCMPFOLD, {BROWSE_PICK, "ZCOMP.SPEC.OLD", "Compare.SpecOld", "File Compare", "ZDSNPATH", true}},
+    {GCMD_CODCMPFNEW, {BROWSE_PICK, "ZCOMP.SPEC.NEW", "Compare.SpecNew", "File Compare", "ZDSNPATH", true}},
+    {GCMD_CODCNVCHAR, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
+    {GCMD_CODCNVFTOF, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
+    {GCMD_CODCNVFTOV, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
+    {GCMD_CODCNVTERM, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
+    {GCMD_CODCNVVTOF, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
+    {GCMD_CODCOPYL, {BROWSE_PICK, "ZIMPORT.FILESPEC", nullptr, "File Import", "ZDSNPATH", true}},
+    {GCMD_CODREPLACE, {BROWSE_PICK, "Replace.Filespec", nullptr, "File Replace", "ZDSNPATH", true}},
+    {GCMD_CODCREATE, {BROWSE_PICK, "Create.Filespec", nullptr, "File Replace", "ZDSNPATH", true}},
+    {GCMD_CODREGEXT, {BROWSE_PICK, "RegExtEdit.Execute", nullptr, "File Select", "=C:\\", false}},
+    {GCMD_CODENCFILE, {BROWSE_PICK, "Encrypt.Filespec", nullptr, "Encrypt File", "=C:\\", true}, true},
+    {GCMD_CODDECFILE, {BROWSE_PICK, "Decrypt.Filespec", nullptr, "Decrypt File", "=C:\\", true}, true},
 };
+
+// The dialog on top shown again from its variables.
+void DialogShownAgain(SessionContext* s) {
+    PanelStackEntry* top = PanelStackTop();
+    if (!top || strcmp(top->kind, "dialog")) return;
+    char name[sizeof top->name];
+    StrCopyField(name, top->name);
+    DialogRunTe(s, name);
+}
 
 bool BrowseRun(SessionContext* s, uint32_t code) {
     for (const BrowseRow& r : kBrowse) {
         if (r.code != code) continue;
-        char chosen[1024] = "";
-        if (r.folder) {
-            FolderBrowseDialog(s, chosen, sizeof chosen);
-        } else {
-            int filter = 0;
-            const char* start = !r.start ? "" : r.start[0] == '=' ? r.start + 1 : VarGet(s, r.start);
-            FileScanPickFile(s, r.title, start, 0, chosen, sizeof chosen, &filter);
-        }
-        if (!chosen[0] && !r.cancelEmpties) return true;  // cancelled: the dialog stays as it is
-        DialogFieldsValidate(s);
-        VarPut(s, r.var, chosen);
-        if (r.field) VarPut(s, r.field, chosen);
-        PanelStackEntry* top = PanelStackTop();
-        if (top && !strcmp(top->kind, "dialog")) {
-            char name[sizeof top->name];
-            StrCopyField(name, top->name);
-            DialogRunTe(s, name);
-        }
+        static const BrowseForm kRunAgain = {DialogFieldsValidate, DialogShownAgain, false};
+        static const BrowseForm kAsShown = {nullptr, PanelReshow, true};
+        BrowseButtonRun(s, r.button, r.asShown ? kAsShown : kRunAgain);
         return true;
     }
     return false;
@@ -311,17 +305,17 @@ void FListCombo(SessionContext* s, const char* word, uint32_t code) {
     PopupMenuShow(s, word);
 }
 
-// CODMRGLINES n: a file for From file n of the Merge Lines dialog, which is then shown again.
-void MergeLinesFileBrowse(SessionContext* s, const char* operand) {
-    char file[VYN_PATH_MAX] = "";
-    int result = COD_CANCELLED, filter = 0, readOnly = 0;
-    CommonOpenDialog(s, "Navigate then specify merge file name", VarGet(s, "ZDSNPATH"), "", file, &result, &filter,
-                     &readOnly, sizeof file, 0, 0);
-    if (result != COD_ONE_FILE || !file[0]) return;
-    DialogFieldsValidate(s);
-    VarPut(s, ("MergeLines.FromFile" + StrFirstWordUpper(operand)).c_str(), file);
+// The Merge Lines dialog anew in place of its task.
+void MergeLinesAgain(SessionContext* s) {
     TaskFreeTopTe(s);
     DialogLaunch(s, "MERGELINES");
+}
+
+// CODMRGLINES n: a file for From file n of the Merge Lines dialog, which is then shown again.
+void MergeLinesFileBrowse(SessionContext* s, const char* operand) {
+    const std::string var = "MergeLines.FromFile" + StrFirstWordUpper(operand);
+    const BrowseButton b = {BROWSE_OPEN, var.c_str(), nullptr, "Navigate then specify merge file name", "ZDSNPATH"};
+    BrowseButtonRun(s, b, {DialogFieldsValidate, MergeLinesAgain, false});
 }
 
 // CODFLISTPXBPATH, the New button of the File List panel: a folder chosen becomes the panel's path
@@ -484,9 +478,6 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
         OptSaveDeletedTypesWrite(s);
         return PanelBack(s);
     case GCMD_ENCSUGGEST: return EncSuggestCmd(s);
-    case GCMD_CODDYNLISTNEW: return DynListPathBrowseCmd(s);
-    case GCMD_CODENCFILE: return EncryptBrowseCmd(s);
-    case GCMD_CODDECFILE: return DecryptBrowseCmd(s);
     case GCMD_CODFILEOPEN: return FileOpenBrowseCmd(s);
     case GCMD_FAVORITENEW: return FavoriteNewCmd(s);
     case GCMD_CLEARVYNFILTERS: return FiltersResetCmd(s);
@@ -495,7 +486,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_PANELID: return PanelIdToggle(s);
     case GCMD_MENUSTYLE: return MenuStyle(s, op);
     case GCMD_FLISTMENUBAR:
-        FileListAtStartRoot(s);
+        FListStartRootAsked(s, kFListRootTe);
         CallPcmdExecute(s, "FILELIST NEWSTANDARD");
         return;
     case GCMD_FLISTCOMBOSHOW:

@@ -134,7 +134,7 @@ const LegacyOption kLegacyOptions[] = {
 void LegacyOptionRun(SessionContext* s, const LegacyOption& o) {
     if (o.said.text) MsgShowTe(s, o.said.id, o.said.text);
     // The installation root, with every directory for an option of them all; what it shows is set below.
-    const bool atRoot = o.root != ROOT_NONE && FileListAtStartRoot(s);
+    const bool atRoot = o.root != ROOT_NONE && FListStartRootAsked(s, kFListRootTe);
     if (atRoot && o.root == ROOT_ALLDIRS) VarPut(s, "ZFLIST.DIRMASK", "*");
     if (o.mode) VarPut(s, "ZFLIST.MODE", o.mode);
     if (o.show) VarPut(s, "ZFLIST.SHOW", o.show);

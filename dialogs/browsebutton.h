@@ -1,0 +1,35 @@
+// A dialog's browse button: a chooser whose answer goes into the dialog's variables, after which the
+// dialog is shown again from them.
+#pragma once
+
+struct SessionContext;
+
+// The chooser a button opens.
+enum BrowseChooser {
+    BROWSE_FOLDER,  // the folder chooser
+    BROWSE_OPEN,    // the open-file dialog with the project's filters
+    BROWSE_PICK,    // the open-file dialog with the ZFILTERS filters, the first chosen first
+};
+
+// What one button chooses and where its answer goes.
+struct BrowseButton {
+    BrowseChooser chooser;
+    const char* var;     // the variable the choice goes into
+    const char* field;   // a second variable showing it, when the dialog's field is another (null: none)
+    const char* title;   // a file chooser's title
+    const char* start;   // a file chooser's first folder: a variable naming it, or the folder itself
+                         // after a '=' (null: the installation's)
+    bool cancelEmpties;  // a cancelled chooser empties the variables (else they stay as they are)
+};
+
+// How a dialog takes the answer and comes back.
+struct BrowseForm {
+    // The fields typed so far taken into their variables, whatever it answers (null: none).
+    int (*fieldsTake)(SessionContext* s);
+    void (*reshow)(SessionContext* s);      // the dialog shown again from its variables
+    bool reshowOnCancel;                    // a cancel that changes nothing shows the dialog again too
+};
+
+// Opens the button's chooser, puts its answer as the button says and shows the dialog again as the
+// form says. 1 when the variables were put, else 0.
+int BrowseButtonRun(SessionContext* s, const BrowseButton& b, const BrowseForm& f);
