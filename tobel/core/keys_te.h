@@ -35,9 +35,6 @@ int PanelPfKeyRun(TextPanel* p, int n);
 void PanelKeyMapRun(TextPanel* p, const char* map, const char* key);
 void PanelCharTyped(TextPanel* p, char c);
 void PanelButtonPress(TextPanel* p, int row, int col);
-// A line command (':' first) about to act on the cursor line of the edit shown: the edit's
-// selection goes.
-void PanelLineCommandSelectionClear(const char* value);
 int PanelScrollBarClick(TextPanel* p, int x, int y);
 // Performs an action key's action ("CarriageReturn", "3270Enter"; others do nothing). Returns 1
 // when the name was one of the two.

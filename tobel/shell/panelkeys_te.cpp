@@ -18,7 +18,6 @@
 #include "edit/editwnd.h"
 #include "edit/fieldtext.h"
 #include "edit/typing.h"
-#include "edit/selection.h"
 #include "dialogs/dialogdef.h"
 #include "shell/keys.h"
 #include "core/history.h"
@@ -581,11 +580,6 @@ static const char* const kPlainVerbs[] = {"END",    "3270ENTER", "HELP",   "KEYS
 
 // Where a mapped value comes from: a function key or a key map.
 enum MappedSource { FROM_PFKEY, FROM_KEYMAP };
-
-void PanelLineCommandSelectionClear(const char* value) {
-    PanelStackEntry* top = PanelStackTop();
-    if (value[0] == ':' && top && !strcmp(top->kind, "task") && top->edit) SelectionClear(top->edit);
-}
 
 // The value of a command put into the primary-command field and entered on the current panel; a
 // File List takes a function key's UP and DOWN as scroll commands with the caret on the field.

@@ -14,6 +14,7 @@
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
 #include "edit/fieldtext.h"
+#include "edit/selection.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistbar.h"
@@ -39,12 +40,6 @@ PopupMenuTe* g_popup = nullptr;
 
 void Add(PopupMenuTe* m, const char* text) {
     if (m->count < POPUP_ITEMS_MAX) StrCopyField(m->items[m->count++], text);
-}
-
-bool OneOf(const char* item, std::initializer_list<const char*> texts) {
-    for (const char* t : texts)
-        if (!strcmp(item, t)) return true;
-    return false;
 }
 
 // ---- Item lists ----
@@ -230,10 +225,10 @@ void PickEdit(SessionContext* s, const char* item) {
     TextPanel* p = Te()->panel;
     const PanelStackEntry* top = PanelStackTop();
     if (!p || !item[0] || !top || strcmp(top->kind, "task") != 0 || !top->edit) return;
-    PanelLineCommandSelectionClear(item);
+    SelectionClearForLineCommand(top->edit, item);
     char command[POPUP_ITEM_TEXT];
     StrCopyField(command, item);
-    if (OneOf(command, {"Cut", "Copy", "Delete"})) {
+    if (!strcmp(command, "Cut") || !strcmp(command, "Copy") || !strcmp(command, "Delete")) {
         CallPcmdExecute(s, command);
         return;
     }
