@@ -12,6 +12,8 @@ struct EditRecord;
 // tells so. Nothing without an edit.
 void EditCursorOffLines(SessionContext* s, EditRecord* e);
 void PcmdFieldFocus(TextPanel* p);
+// The field shows the text from its first character on; its row is repainted.
+void FieldTextShow(TextPanel* p, PanelObj* f, const char* text);
 void PcmdFieldSet(TextPanel* p, const char* text);
 // The primary-command row's label, command ('C') or option ('O'); also before a panel exists.
 void PcmdLabelSetFor(SessionContext* s, char letter);

@@ -116,12 +116,14 @@ void PcmdFieldFocus(TextPanel* p) {
     if (FListOnPanel()) FListRowStatusShow(p->s);
 }
 
-void PcmdFieldSet(TextPanel* p, const char* text) {
-    PanelObj* f = DLMObjFind(p, "PCMDINFIELD");
-    if (!f) return;
+void FieldTextShow(TextPanel* p, PanelObj* f, const char* text) {
     DLMObjSetText(f, text);
     f->textOffset = 0;
-    RowRedraw(p, PcmdRow(p));
+    RowRedraw(p, f->row);
+}
+
+void PcmdFieldSet(TextPanel* p, const char* text) {
+    if (PanelObj* f = DLMObjFind(p, "PCMDINFIELD")) FieldTextShow(p, f, text);
 }
 
 void PcmdLabelSetFor(SessionContext* s, char letter) {
@@ -436,9 +438,7 @@ void PanelKeyBackspace(TextPanel* p) {
 static void FieldClear(TextPanel* p) {
     PanelObj* f = FieldUnderCaret(p);
     if (!f) return;
-    DLMObjSetText(f, "");
-    f->textOffset = 0;
-    RowRedraw(p, f->row);
+    FieldTextShow(p, f, "");
     DLMCaretSet(p, f->row, f->col);
 }
 

@@ -110,12 +110,6 @@ FListTe* ListWithField(const char* field, PanelObj** f) {
     return *f ? ft : nullptr;
 }
 
-void FieldShow(PanelObj* f, const char* text) {
-    DLMObjSetText(f, text);
-    f->textOffset = 0;
-    DLMRowsInvalidate(Te()->panel, f->row, 1);
-}
-
 // The item when it is one of the choices of the File List header's list, else the default after a
 // message that says so.
 const char* Valid(SessionContext* s, const char* item, const char* list, const char* what, const char* byDefault) {
@@ -171,7 +165,7 @@ void HeaderPickRun(SessionContext* s, const HeaderPick& h, const char* item) {
     if (&h == &kSortPick && FListSortPathRefused(s, item, several, MsgShowTe)) return;
     if (&h == &kModePick) ft->modeChar = item[0];
     VarPut(s, h.var, item);
-    if (h.then == THEN_FIELD_SHOWN) return FieldShow(f, item);
+    if (h.then == THEN_FIELD_SHOWN) return FieldTextShow(Te()->panel, f, item);
     if (h.then == THEN_RELAUNCH) return FListRelaunchTe(s, ft);
     char command[96];
     snprintf(command, sizeof command, "SORT %.30s %.30s", VarGet(s, "ZFLIST.LASTSORT.FIELD"),
@@ -187,7 +181,7 @@ void PickHistory(SessionContext* s, const char* item, const char* field, const c
         MsgShowTeF(s, "", "The %s history fills the %s field of a File List; no File List is shown.", what, what);
         return;
     }
-    FieldShow(f, item);
+    FieldTextShow(Te()->panel, f, item);
     FListPanelInput(s);
 }
 void PickPathHistory(SessionContext* s, const char* item) { PickHistory(s, item, "FLISTPXBPATH", "Path"); }
@@ -240,7 +234,7 @@ void PickChoice(SessionContext*, const char* item) {
     TextPanel* p = Te()->panel;
     PanelObj* o = p ? DLMObjAt(p, p->caretRow, p->caretCol) : nullptr;
     if (!o || o->type != POBJ_CHOICE) return;
-    FieldShow(o, item);
+    FieldTextShow(p, o, item);
 }
 
 struct PopupKind {
