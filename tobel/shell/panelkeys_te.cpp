@@ -408,13 +408,19 @@ void PanelCharTyped(TextPanel* p, char c) {
     FieldCharType(p, c);
 }
 
-void PanelKeyDelete(TextPanel* p) {
-    if (!p) return;
-    if (EditRecord* e = EditAtCaret(p)) return EditDelCharKeyTe(e);
+// Delete (toEnd false) or DELEOL (toEnd true) at the caret: on a line of the edit the edit's own
+// key; else in the field the character under the caret, or the text from it to the end, goes; a
+// protected cell says so.
+static void DeleteAtCaret(TextPanel* p, bool toEnd) {
+    if (EditRecord* e = EditAtCaret(p)) return toEnd ? EditDelEolCmdTe(e) : EditDelCharKeyTe(e);
     PanelObj* f = FieldOrProtected(p);
     if (!f) return;
-    FieldTextDelete(f->text, f->contentWidth, ContentIndex(p, f));
+    (toEnd ? FieldTextClearFrom : FieldTextDelete)(f->text, f->contentWidth, ContentIndex(p, f));
     RowRedraw(p, f->row);
+}
+
+void PanelKeyDelete(TextPanel* p) {
+    if (p) DeleteAtCaret(p, false);
 }
 
 void PanelKeyBackspace(TextPanel* p) {
@@ -442,13 +448,7 @@ static void FieldClear(TextPanel* p) {
     DLMCaretSet(p, f->row, f->col);
 }
 
-void FieldDelEol(TextPanel* p) {
-    if (EditRecord* e = EditAtCaret(p)) return EditDelEolCmdTe(e);
-    PanelObj* f = FieldOrProtected(p);
-    if (!f) return;
-    FieldTextClearFrom(f->text, f->contentWidth, ContentIndex(p, f));
-    RowRedraw(p, f->row);
-}
+void FieldDelEol(TextPanel* p) { DeleteAtCaret(p, true); }
 
 void FieldCopyToClipboard(TextPanel* p) {
     PanelObj* f = FieldUnderCaret(p);
