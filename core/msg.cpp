@@ -366,3 +366,9 @@ void MsgIdBoxText(const char* msgId, const char* text, const MsgIdBoxForm& form,
     const int shown = form.textMax < 0 ? INT_MAX : form.textMax;
     snprintf(out, size, "ID:  %s\n\n%.*s\n%s\n\n%s", msgId, shown, text, rule, form.closing);
 }
+
+void MsgLineFit(char* line, int width) {
+    if (width < 0 || strlen(line) <= static_cast<size_t>(width)) return;
+    line[width] = '\0';
+    for (int i = width < 3 ? 0 : width - 3; i < width; i++) line[i] = '.';
+}

@@ -112,3 +112,6 @@ struct MsgIdBoxForm {
 };
 // The box's text: the id, the text (cut to the form's most), the rule and the form's closing.
 void MsgIdBoxText(const char* msgId, const char* text, const MsgIdBoxForm& form, char* out, size_t size);
+// A message line longer than width characters cut to width, its last three characters '.' (as
+// many of them as the width holds); a shorter line stays as it is.
+void MsgLineFit(char* line, int width);

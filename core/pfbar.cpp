@@ -40,6 +40,21 @@ void PfCaptionArrows(char* caption, size_t size, int cells) {
     caption[n] = '\0';
 }
 
+int PfCaptionFit(char* caption, size_t size, int mapValues, int room, int limit) {
+    const int len = static_cast<int>(strlen(caption));
+    if (!mapValues) {
+        if (limit > 0 && len > limit) {
+            caption[limit] = '\0';
+            caption[limit - 1] = '>';
+        }
+        return limit;
+    }
+    if (len + 2 <= room) return len + 2;
+    const int cells = room > 0 ? room : 0;
+    PfCaptionArrows(caption, size, cells);
+    return cells;
+}
+
 int PfRowLayout(SessionContext* s, PfButtonPlace* places, int y, int m, int buttonWidth, int rowHeight, int limit,
                 int offset, int width) {
     const int cw = s->charWidth > 0 ? s->charWidth : 1;
@@ -49,20 +64,12 @@ int PfRowLayout(SessionContext* s, PfButtonPlace* places, int y, int m, int butt
     for (int i = 0; i < 12; i++) {
         PfButtonPlace& p = places[offset + i];
         PfLabelText(s, p.caption, sizeof p.caption, offset + i + 1);
+        const int cells = PfCaptionFit(p.caption, sizeof p.caption, mapVal, budget, limit);
         int w = buttonWidth;
         if (mapVal) {
-            int need = static_cast<int>(strlen(p.caption)) + 2;
-            if (need <= budget) {
-                budget -= need;
-            } else {
-                need = budget > 0 ? budget : 0;
-                PfCaptionArrows(p.caption, sizeof p.caption, need);
-                budget = 0;
-            }
-            w = need * cw;
-        } else if (static_cast<int>(strlen(p.caption)) > limit) {
-            p.caption[limit] = '\0';
-            p.caption[limit - 1] = '>';
+            // What the row has left after this button; once it runs out, every further button gets none.
+            budget -= cells;
+            w = cells * cw;
         }
         p.x = x;
         p.y = y + 1;

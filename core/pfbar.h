@@ -38,6 +38,12 @@ void PfLabelText(SessionContext* s, char* out, size_t size, int key, const PfLab
 // and two cells more) does not fit: one arrow for a button of up to three cells, else two fewer
 // than its cells; "" for a button of none.
 void PfCaptionArrows(char* caption, size_t size, int cells);
+// Fits a key's caption to its button. In the map-value style (mapValues 1) the button takes the
+// caption and a cell on each side, or the cells left (room; none when it is below 0) where those
+// are fewer, and its caption then becomes arrows (PfCaptionArrows); returns the button's cells. In
+// the other styles a caption longer than limit cells is cut to limit, its last cell '>' (a limit
+// below 1 cuts nothing); returns limit.
+int PfCaptionFit(char* caption, size_t size, int mapValues, int room, int limit);
 // Lays one row of twelve buttons (keys offset+1..offset+12) out at y + 1; returns the y of the
 // next row. width is the client width, buttonWidth and limit the Numbers/Labels button width and
 // label limit, m the left margin.

@@ -111,25 +111,18 @@ CopyCommitStep FileCopyTo(SessionContext* s, const char* from, char* target, boo
     const int where = CopyFileTarget(s, from, target, targetIsDir, move, verb, f.file);
     if (where == COPYFILE_STOPPED) return COPYSTEP_STOPPED;
     if (where == COPYFILE_AGAIN) return COPYSTEP_AGAIN;
-    // A "-Copy" name taken already is asked about as any other target is.
-    if (FileExists(target) && strcmp(mode, "ALWAYS") != 0) {
-        if (!strcmp(mode, "NEVER")) {
-            Say(s, f, f.targetKept, target);
-            return COPYSTEP_NOT_DONE;
-        }
-        if (!strcmp(mode, "PROMPT") || (f.unknownModeAsks && !toNamedFile)) {
-            char q[VYN_PATH_MAX + 32];
-            snprintf(q, sizeof q, "OK to overwrite:\n\n%s", target);
-            if (MsgAskYesNo(s, q) != UI_ANSWER_YES) {
-                if (f.declinedSaid) Say(s, f, f.targetKept, target);
-                return COPYSTEP_NOT_DONE;
-            }
-        } else if (!f.unknownModeAsks) {
-            FileOpResultMsg(s, from, verb);
-            return COPYSTEP_FAILED_AGAIN;
-        }
+    // A "-Copy" name taken already is asked about as any other target is. A mode not known either
+    // fails the copy of a target that exists or, where the form says so, asks into a directory and
+    // replaces a file named as the target.
+    const bool known = !strcmp(mode, "ALWAYS") || !strcmp(mode, "NEVER") || !strcmp(mode, "PROMPT");
+    const char* asked = known || !f.unknownModeAsks ? mode : toNamedFile ? "ALWAYS" : "PROMPT";
+    const int rc = FileCopy(s, from, target, asked);
+    if (rc == -2) {
+        // Kept: overwrite NEVER, or the user's No to the question.
+        if (!strcmp(asked, "NEVER") || f.declinedSaid) Say(s, f, f.targetKept, target);
+        return COPYSTEP_NOT_DONE;
     }
-    if (FileCopy(s, from, target, "ALWAYS") != 0) {
+    if (rc != 0) {
         FileOpResultMsg(s, from, verb);
         return COPYSTEP_FAILED_AGAIN;
     }

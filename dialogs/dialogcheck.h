@@ -1,5 +1,5 @@
 // The checks of a dialog definition once its lines are read: each dialect's table of what it
-// refuses in an object, in its order and words, walked by one function at the end of the reading.
+// refuses in an object, in its order and words, walked at the end of the reading (DialogDefReadAs).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -36,13 +36,6 @@ struct DialogCheckRow {
     int32_t lo, hi;       // DLGCHK_CELL_OUTSIDE: the values it allows
 };
 
-// A dialect's end of reading: its checks, and what a file without a DIALOG line is told (%s the
-// dialog, then an empty text; null: nothing).
-struct DialogCheckForm {
-    const DialogCheckRow* rows;
-    const char* noDialog;
-};
-
 // "Dialog %s: OBJECT %d has no TYPE" and the other refusals both dialects word alike.
 extern const char kDialogNoType[];
 extern const char kDialogVarRefused[];
@@ -51,14 +44,3 @@ extern const char kDialogTextMissing[];
 extern const char kDialogButtonTextMissing[];
 extern const char kDialogSortRefused[];
 extern const char kDialogColorRefused[];
-
-// The objects of a definition walked by the form's rows: every fault of the first failing object
-// is said (by say), and the objects after it are not looked at. 0 when none fails; -1 after the
-// refusals, or after "Dialog %s: has no OBJECTS" when there are none.
-int DialogObjectsCheck(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
-                       const char* dialogName, const DList& objects, const DialogCheckRow* rows);
-// The end of a scan (failed: a line was refused): the object still open is dropped, a scan that
-// found no DIALOG line says the form's noDialog unless it failed, and the objects read (null: no
-// DIALOG line) are checked unless it failed. 0 when the definition stands, else -1 (the reader
-// frees what it built).
-int DialogReadEnd(DialogScan* scan, int failed, DialogObj** open, const DList* objects, const DialogCheckForm& form);

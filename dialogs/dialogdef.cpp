@@ -1,4 +1,5 @@
-// Dialog definition files: the reader, its property parser and the cache of parsed definitions.
+// Dialog definition files: the shared dialect's reading, its keywords and checks, and the cache of
+// parsed definitions.
 #include "dialogs/dialogdef.h"
 
 #include <cctype>
@@ -17,24 +18,18 @@
 #include "dialogs/dialogread.h"
 #include "dialogs/dialogprops.h"
 
-enum {
-    KW_CANCEL = 1, KW_CHOICES, KW_COL, KW_COLOR, KW_COMMIT, KW_DEFAULT, KW_DEPTH, KW_FOCUS, KW_HSCROLL,
-    KW_LABEL, KW_LOWCASE, KW_MODIFIABLE, KW_MULTICOL, KW_MULTISELECT, KW_NAME, KW_PASSWORD, KW_POPUP,
-    KW_RANGE, KW_REQUIRED, KW_ROW, KW_SORT, KW_TEXT, KW_TYPE, KW_UPCASE, KW_VAR, KW_VSCROLL, KW_WIDTH,
-};
-
 static const DialogKeyword kHeaderKeywords[] = {{"TITLE", 1}, {nullptr, 0}};
 
 static const DialogKeyword kObjectKeywords[] = {
-    {"CANCEL", KW_CANCEL},   {"CHOICES", KW_CHOICES},       {"COL", KW_COL},
-    {"COLOR", KW_COLOR},     {"COMMIT", KW_COMMIT},         {"DEFAULT", KW_DEFAULT},
-    {"DEPTH", KW_DEPTH},     {"FOCUS", KW_FOCUS},           {"HSCROLL", KW_HSCROLL},
-    {"LABEL", KW_LABEL},     {"LOWCASE", KW_LOWCASE},       {"MODIFIABLE", KW_MODIFIABLE},
-    {"MULTICOL", KW_MULTICOL}, {"MULTISELECT", KW_MULTISELECT}, {"NAME", KW_NAME},
-    {"PASSWORD", KW_PASSWORD}, {"POPUP", KW_POPUP},         {"RANGE", KW_RANGE},
-    {"REQUIRED", KW_REQUIRED}, {"ROW", KW_ROW},             {"SORT", KW_SORT},
-    {"TEXT", KW_TEXT},       {"TYPE", KW_TYPE},             {"UPCASE", KW_UPCASE},
-    {"VAR", KW_VAR},         {"VSCROLL", KW_VSCROLL},       {"WIDTH", KW_WIDTH},
+    {"CANCEL", DLGKW_CANCEL},           {"CHOICES", DLGKW_CHOICES},         {"COL", DLGKW_COL},
+    {"COLOR", DLGKW_COLOR},             {"COMMIT", DLGKW_COMMIT},           {"DEFAULT", DLGKW_DEFAULT},
+    {"DEPTH", DLGKW_DEPTH},             {"FOCUS", DLGKW_FOCUS},             {"HSCROLL", DLGKW_HSCROLL},
+    {"LABEL", DLGKW_LABEL},             {"LOWCASE", DLGKW_LOWCASE},         {"MODIFIABLE", DLGKW_MODIFIABLE},
+    {"MULTICOL", DLGKW_MULTICOL},       {"MULTISELECT", DLGKW_MULTISELECT}, {"NAME", DLGKW_NAME},
+    {"PASSWORD", DLGKW_PASSWORD},       {"POPUP", DLGKW_POPUP},             {"RANGE", DLGKW_RANGE},
+    {"REQUIRED", DLGKW_REQUIRED},       {"ROW", DLGKW_ROW},                 {"SORT", DLGKW_SORT},
+    {"TEXT", DLGKW_TEXT},               {"TYPE", DLGKW_TYPE},               {"UPCASE", DLGKW_UPCASE},
+    {"VAR", DLGKW_VAR},                 {"VSCROLL", DLGKW_VSCROLL},         {"WIDTH", DLGKW_WIDTH},
     {nullptr, 0},
 };
 
@@ -97,9 +92,6 @@ int DialogColorFaults(int fg, int bg) {
     return (fg < 0 || fg > 15 ? DLGCOLOR_FG : 0) | (bg < 0 || bg > 15 ? DLGCOLOR_BG : 0) | (fg == bg ? DLGCOLOR_SAME : 0);
 }
 
-const char kDialogRangeNegative[] = "Dialog %s: RANGE, MIN value must be equal or greater than 0 (no negative numbers)";
-const char kDialogRangeOrder[] = "Dialog %s: RANGE, MIN value must be less or equal to MAX value";
-
 int DialogRangeFaults(int min, int max) { return (min < 0 ? DLGRANGE_NEGATIVE : 0) | (min > max ? DLGRANGE_ORDER : 0); }
 
 static int ListNumberOf(SessionContext* s, const char* list, const char* suffix) {
@@ -132,7 +124,8 @@ void DialogObjFree(DialogObj* obj) {
     MemFree(obj);
 }
 
-void DialogObjsFree(DList* objects) {
+// Frees every object of a definition's list, leaving it empty.
+static void DialogObjsFree(DList* objects) {
     while (DListNode* node = objects->head) {
         DListRemove(objects, node);
         DialogObjFree(reinterpret_cast<DialogObj*>(node));
@@ -185,61 +178,10 @@ void DialogCacheFree(SessionContext* s) {
     }
 }
 
-int DialogVarRefStoreNamed(SessionContext* s, const char* dialogName, char* destination, const char* varName) {
-    if (StrCopyField(destination, DLG_VARNAME_MAX + 1, varName) == 0) return 0;
-    MsgShowF(s, "", "Dialog %s: varname '%s' too long", dialogName, varName);
-    return 1;
-}
-
 void DialogRefVarName(const char* dialogName, const char* ref, char* out, size_t size) {
     const char* rest = ref[0] == '&' ? ref + 1 : ref;
     if (rest[0] == 'Z' || rest[0] == 'z') snprintf(out, size, "%s", rest);
     else snprintf(out, size, "%s.%s", dialogName, rest);
-}
-
-const char* DialogPropParse(SessionContext* s, const char* dialogName, const char* text,
-                            const DialogKeyword* table, int* code, char* value, size_t size) {
-    *code = 0;
-    value[0] = '\0';
-    char keyword[DLG_LINE_MAX + 1];
-    size_t k = strcspn(text, " =");
-    if (k > DLG_LINE_MAX) k = DLG_LINE_MAX;
-    memcpy(keyword, text, k);
-    keyword[k] = '\0';
-    StrUpper(keyword);
-    int found = 0;
-    for (const DialogKeyword* row = table; row->code; row++)
-        if (strcmp(row->keyword, keyword) == 0) found = row->code;
-    const char* after = text + k;
-    if (!found) {
-        MsgShowF(s, "", "Dialog %s: unknown property %s", dialogName, keyword);
-        return after + strlen(after);
-    }
-    const char* eq = strchr(after, '=');
-    if (!eq) {
-        MsgShowF(s, "", "Dialog %s: expected equal sign after %s, got %s", dialogName, keyword, after);
-        return after + strlen(after);
-    }
-    const char* p = eq + 1;
-    while (*p == ' ') p++;
-    const char* start;
-    const char* end;
-    if (*p == '"' || *p == '\'') {
-        start = p + 1;
-        end = strchr(start, *p);
-        if (!end) end = start + strlen(start);
-        p = *end ? end + 1 : end;
-    } else {
-        start = p;
-        end = p + strcspn(p, " }");
-        p = end;
-    }
-    size_t n = (size_t)(end - start);
-    if (n >= size) n = size - 1;
-    memcpy(value, start, n);
-    value[n] = '\0';
-    *code = found;
-    return p;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -248,70 +190,45 @@ const char* DialogPropParse(SessionContext* s, const char* dialogName, const cha
 int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref) {
     char name[DLG_SCAN_VALUE_MAX + DLG_NAME_MAX + 2];
     DialogRefVarName(dialogName, ref, name, sizeof name);
-    return DialogVarRefStoreNamed(s, dialogName, field, name);
+    if (StrCopyField(field, DLG_VARNAME_MAX + 1, name) == 0) return 0;
+    MsgShowF(s, "", "Dialog %s: varname '%s' too long", dialogName, name);
+    return 1;
 }
 
-const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int type) {
-    for (const DialogKeywordPlace* row = places; row->code; row++)
-        if (row->code == code) {
-            const bool listed = DialogTypeIn(type, row->types);
-            return listed == !row->except ? nullptr : row->refusal;
-        }
-    return nullptr;
-}
-
-// The keywords only some object types take, each with its refusal elsewhere.
+// The keywords only some object types take, each with its refusal elsewhere, beside those both
+// dialects refuse alike.
 static const DialogKeywordPlace kObjectPlaces[] = {
-    {KW_CANCEL, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: CANCEL only valid for BUTTON"},
-    {KW_CHOICES, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
-    {KW_COL, DialogTypes(DLGOBJ_LIST), 1, "Dialog %s: COL not allowed on object type  LIST"},
-    {KW_COMMIT, DialogTypes(DLGOBJ_LIST, DLGOBJ_CHOICE, DLGOBJ_BUTTON, DLGOBJ_BOOL), 0,
+    {DLGKW_CANCEL, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: CANCEL only valid for BUTTON"},
+    {DLGKW_COL, DialogTypes(DLGOBJ_LIST), 1, "Dialog %s: COL not allowed on object type  LIST"},
+    {DLGKW_COMMIT, DialogTypes(DLGOBJ_LIST, DLGOBJ_CHOICE, DLGOBJ_BUTTON, DLGOBJ_BOOL), 0,
      "Dialog %s: only valid for LIST, COMBO, BUTTON, or CHECKBOX"},
-    {KW_DEFAULT, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: DEFAULT attribute only valid for BUTTON"},
-    {KW_DEPTH, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_CHOICE, DLGOBJ_LIST), 0,
+    {DLGKW_DEFAULT, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: DEFAULT attribute only valid for BUTTON"},
+    {DLGKW_DEPTH, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_CHOICE, DLGOBJ_LIST), 0,
      "Dialog %s: DEPTH only valid for BUTTON, COMBO, or LIST"},
-    {KW_FOCUS, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT, DLGOBJ_LIST), 0,
+    {DLGKW_FOCUS, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT, DLGOBJ_LIST), 0,
      "Dialog %s: only valid for INPUT_*, LIST, or BUTTON"},
-    {KW_LABEL, DialogTypes(DLGOBJ_OUTPUT, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
+    {DLGKW_LABEL, DialogTypes(DLGOBJ_OUTPUT, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
      "Dialog %s: LABEL only allowed on object types\n    OUTPUT\n    INPUT_BOOL\n    INPUT_CHOICE\n    "
      "INPUT_NUMBER\n    INPUT_TEXT"},
-    {KW_MODIFIABLE, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: MODIFIABLE only valid for COMBO"},
-    {KW_MULTICOL, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: MULTICOL only allowed on object type LIST"},
-    {KW_MULTISELECT, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: MULTISELECT only allowed on object type LIST"},
-    {KW_POPUP, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
-    {KW_RANGE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
-    {KW_WIDTH, DialogTypes(DLGOBJ_BOOL, DLGOBJ_LIST, DLGOBJ_SEPARATOR, DLGOBJ_STATIC), 1,
+    {DLGKW_MODIFIABLE, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: MODIFIABLE only valid for COMBO"},
+    {DLGKW_MULTICOL, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: MULTICOL only allowed on object type LIST"},
+    {DLGKW_MULTISELECT, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: MULTISELECT only allowed on object type LIST"},
+    {DLGKW_WIDTH, DialogTypes(DLGOBJ_BOOL, DLGOBJ_LIST, DLGOBJ_SEPARATOR, DLGOBJ_STATIC), 1,
      "Dialog %s: WIDTH not allowed on object types:\n\nCHECKBOX\nLIST\nSEPARATOR\nSTATIC"},
     {0, 0, 0, nullptr},
 };
 
 #define OBJ(member) offsetof(DialogObj, member)
-// What each keyword sets; MULTICOL, MULTISELECT and TYPE are steps of their own.
+// What this dialect's own keywords set, beside those both set alike; MULTICOL, MULTISELECT and TYPE
+// are steps of their own.
 static const DialogPropRow kObjectProps[] = {
-    {KW_CANCEL, DLGPROP_FLAG, OBJ(cancel), 0, nullptr},
-    {KW_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
-    {KW_COL, DLGPROP_CELL, OBJ(col), OBJ(colVar), kDialogNoValue},
-    {KW_COLOR, DLGPROP_COLOR, 0, OBJ(colorVar), kDialogNoValue},
-    {KW_COMMIT, DLGPROP_FLAG, OBJ(commit), 0, nullptr},
-    {KW_DEFAULT, DLGPROP_FLAG, OBJ(isDefault), 0, nullptr},
-    {KW_DEPTH, DLGPROP_CELL, OBJ(depth), OBJ(depthVar), kDialogNoValue},
-    {KW_FOCUS, DLGPROP_FLAG, OBJ(focus), 0, nullptr},
-    {KW_HSCROLL, DLGPROP_FLAG, OBJ(hscroll), 0, nullptr},
-    {KW_LABEL, DLGPROP_LABEL, 0, OBJ(labelVar), kDialogNoValue},
-    {KW_LOWCASE, DLGPROP_FLAG, OBJ(lowcase), 0, nullptr},
-    {KW_MODIFIABLE, DLGPROP_FLAG, OBJ(modifiable), 0, nullptr},
-    {KW_NAME, DLGPROP_NAME, OBJ(name), OBJ(nameVar), kDialogNoValue},
-    {KW_PASSWORD, DLGPROP_FLAG, OBJ(password), 0, nullptr},
-    {KW_POPUP, DLGPROP_TEXT_OR_REF, OBJ(popup), OBJ(popupVar), kDialogNoValue},
-    {KW_RANGE, DLGPROP_RANGE, 0, OBJ(rangeVar), kDialogNoValue},
-    {KW_REQUIRED, DLGPROP_FLAG, OBJ(required), 0, nullptr},
-    {KW_ROW, DLGPROP_CELL, OBJ(row), OBJ(rowVar), kDialogNoValue},
-    {KW_SORT, DLGPROP_FLAG, OBJ(sort), 0, nullptr},
-    {KW_TEXT, DLGPROP_TEXT, OBJ(text), 0, kDialogNoValue},
-    {KW_UPCASE, DLGPROP_FLAG, OBJ(upcase), 0, nullptr},
-    {KW_VAR, DLGPROP_REF, OBJ(var), 0, kDialogNoValue},
-    {KW_VSCROLL, DLGPROP_FLAG, OBJ(vscroll), 0, nullptr},
-    {KW_WIDTH, DLGPROP_CELL, OBJ(width), OBJ(widthVar), kDialogNoValue},
+    {DLGKW_CANCEL, DLGPROP_FLAG, OBJ(cancel), 0, nullptr},
+    {DLGKW_COMMIT, DLGPROP_FLAG, OBJ(commit), 0, nullptr},
+    {DLGKW_DEFAULT, DLGPROP_FLAG, OBJ(isDefault), 0, nullptr},
+    {DLGKW_DEPTH, DLGPROP_CELL, OBJ(depth), OBJ(depthVar), kDialogNoValue},
+    {DLGKW_FOCUS, DLGPROP_FLAG, OBJ(focus), 0, nullptr},
+    {DLGKW_MODIFIABLE, DLGPROP_FLAG, OBJ(modifiable), 0, nullptr},
+    {DLGKW_VSCROLL, DLGPROP_FLAG, OBJ(vscroll), 0, nullptr},
     {0, 0, 0, 0, nullptr},
 };
 #undef OBJ
@@ -322,27 +239,27 @@ static const DialogPropForm kPropsShared = {
     0, 0, "Dialog %s: name '%s' too long", 1, DLG_REPLY_MAX};
 
 // Applies one object property; 0, or -1 after its message.
-static int ObjectPropApply(DialogReading* r, int code, const char* value) {
-    SessionContext* s = r->s;
-    DialogObj* o = r->obj;
-    const char* dn = r->def->name;
+static int ObjectPropApply(DialogReading& r, int code, const char* value) {
+    SessionContext* s = r.s;
+    DialogObj* o = r.obj;
+    const char* dn = r.def->name;
     const int rc = DialogPropApply(s, kPropsShared, dn, o, code, value);
     if (rc != 1) return rc;
     switch (code) {
-    case KW_MULTISELECT: {
+    case DLGKW_MULTISELECT: {
         const int yes = DialogYesNo(value);
         if (yes < 0) return MsgShowF(s, "", "Dialog %s: MULTISELECT must be YES or NO", dn), -1;
         o->multiselect = (uint32_t)yes;
         return 0;
     }
-    case KW_MULTICOL: {
+    case DLGKW_MULTICOL: {
         char up[DLG_LINE_MAX + 1];
         StrCopyField(up, value);
         StrUpper(up);
         o->multicol = (strcmp(up, "TRUE") == 0 || strcmp(up, "YES") == 0 || strcmp(up, "ON") == 0) ? 1 : 0;
         return 0;
     }
-    case KW_TYPE: {
+    case DLGKW_TYPE: {
         const int type = DialogTypeOfWord(value, 1);
         if (!type) return MsgShowF(s, "", "Dialog %s: invalid value, TYPE=%s", dn, value), -1;
         o->type = type;
@@ -361,16 +278,16 @@ static int ObjectPropApply(DialogReading* r, int code, const char* value) {
 }
 
 // Closes the open object; 0, or -1 after its message (the object is on the list either way).
-static int ObjectClose(DialogReading* r) {
-    DialogObj* o = r->obj;
-    r->obj = nullptr;
+static int ObjectClose(DialogReading& r) {
+    DialogObj* o = r.obj;
+    r.obj = nullptr;
     if (o->width == 0 && o->text) o->width = (int32_t)strlen(o->text) + (o->type == DLGOBJ_BOOL ? 3 : 0);
     if (o->depth == 0) o->depth = 1;
     if ((o->type == DLGOBJ_CHOICE || o->type == DLGOBJ_LIST) && o->depth <= 1) o->depth = 8;
     int rc = 0;
-    if (o->label && o->type != DLGOBJ_BOOL && DialogLabelSplit(r->s, MsgShowF, r->def->name, o, &r->def->objects))
+    if (o->label && o->type != DLGOBJ_BOOL && DialogLabelSplit(r.s, MsgShowF, r.def->name, o, &r.def->objects))
         rc = -1;
-    DListAppend(&r->def->objects, &o->link);
+    DListAppend(&r.def->objects, &o->link);
     return rc;
 }
 
@@ -392,59 +309,8 @@ static const DialogCheckRow kChecks[] = {
     {0, 0, nullptr, 0, 0, 0},
 };
 #undef CELL
-static const DialogCheckForm kChecksShared = {kChecks, nullptr};
-
-static const char* SkipDecoration(const char* p) {
-    while (*p == ' ' || *p == '{') p++;
-    return p;
-}
-
-int DialogScanLine(DialogScan* scan, const char* line) {
-    const DialogScanForm* form = scan->form;
-    const char* quoted = form->quoteWholeLine ? line : SkipDecoration(line);
-    for (const char* p = line;;) {
-        p = SkipDecoration(p);
-        if (!*p || (p[0] == '/' && p[1] == '/')) return 0;
-        switch (scan->state) {
-        case DLGSCAN_BEFORE:
-            if (strncmp(p, "DIALOG", 6) != 0 && strncmp(p, "dialog", 6) != 0) {
-                form->say(scan->s, "", "Dialog %s: expected DIALOG, got %s", scan->name, quoted);
-                return -1;
-            }
-            scan->state = DLGSCAN_HEADER;
-            p += 6;
-            if (scan->begin(scan) != 0) return -1;
-            continue;
-        case DLGSCAN_BETWEEN:
-            if (strncmp(p, "OBJ", 3) != 0 && strncmp(p, "obj", 3) != 0) {
-                form->say(scan->s, "", form->expectObject, scan->name, quoted);
-                return -1;
-            }
-            scan->state = DLGSCAN_OBJECT;
-            p += 3;
-            scan->objectOpen(scan);
-            continue;
-        default:
-            break;
-        }
-        const int header = scan->state == DLGSCAN_HEADER;
-        if (*p == '}') {
-            scan->state = DLGSCAN_BETWEEN;
-            p++;
-            if (!header && scan->objectClose(scan) != 0) return -1;
-            continue;
-        }
-        int code = 0;
-        char value[DLG_SCAN_VALUE_MAX + 1];
-        p = DialogPropParse(scan->s, scan->name, p, header ? form->headerKeys : form->objectKeys, &code, value,
-                            sizeof value);
-        if (!code || (header ? scan->header : scan->property)(scan, code, value) != 0) return -1;
-    }
-}
 
 namespace {
-
-const DialogScanForm kSharedScan = {kHeaderKeywords, kObjectKeywords, "Dialog %s: expected OBJECT, got %s", 0, MsgShowF};
 
 // A longer title is cut to the field.
 int ScanHeader(DialogReading& r, int, const char* value) {
@@ -452,11 +318,8 @@ int ScanHeader(DialogReading& r, int, const char* value) {
     return 0;
 }
 
-int ScanProperty(DialogReading& r, int code, const char* value) { return ObjectPropApply(&r, code, value); }
-int ScanObjectClose(DialogReading& r) { return ObjectClose(&r); }
-
-const DialogReadForm kReadShared = {&kSharedScan, ScanHeader, ScanProperty, ScanObjectClose, &kChecksShared,
-                                    DLG_NAME_MAX, MsgShow, 0};
+const DialogReadForm kReadShared = {kHeaderKeywords, kObjectKeywords, "Dialog %s: expected OBJECT, got %s", 0, MsgShowF,
+                                    ScanHeader, ObjectPropApply, ObjectClose, kChecks, nullptr, DLG_NAME_MAX, MsgShow, 0};
 
 }  // namespace
 
@@ -465,30 +328,4 @@ DialogDef* DialogDefRead(SessionContext* s, const char* name) {
     DialogDef* def = DialogDefReadAs(s, kReadShared, name);
     if (def) DListAppend(&st->cache, &def->link);
     return def;
-}
-
-void DialogLineTrim(char* line, int crEnds) {
-    line[strcspn(line, crEnds ? "\r\n" : "\n")] = '\0';
-    size_t n = strlen(line);
-    while (n && line[n - 1] == ' ') line[--n] = '\0';
-}
-
-int DialogScanFile(DialogScan* scan, FILE* f, int crEnds) {
-    int rc = 0;
-    char line[DLG_LINE_MAX + 1];
-    while (rc == 0 && fgets(line, sizeof line, f)) {
-        DialogLineTrim(line, crEnds);
-        rc = DialogScanLine(scan, line);
-    }
-    fclose(f);
-    return rc;
-}
-
-int DialogLabelRefused(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
-                       const char* dialogName, const DialogObj* o) {
-    if (!o->colVar[0] && !o->widthVar[0]) return 0;
-    say(s, "", o->colVar[0] ? "Dialog %s: Label '%s', label not allowed when COL value is a runtime var."
-                            : "Dialog %s: Label '%s', label not allowed when WIDTH value is a runtime var.",
-        dialogName, o->label);
-    return 1;
 }

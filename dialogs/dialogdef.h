@@ -93,7 +93,7 @@ struct DialogState {
     int fontSizeMax;       // the largest point size the font dialog offers (0 until it has opened)
 };
 
-// Keyword table row of DialogPropParse; a table ends with a row whose code is 0.
+// Keyword table row of a definition's reading; a table ends with a row whose code is 0.
 struct DialogKeyword {
     const char* keyword;
     int code;
@@ -112,8 +112,6 @@ struct DialogKeywordPlace {
 template <class... T> constexpr uint32_t DialogTypes(T... types) { return ((1u << types) | ...); }
 // Whether an object type is one of a mask of DialogTypes.
 constexpr bool DialogTypeIn(int type, uint32_t types) { return (types >> type) & 1; }
-// The refusal of keyword code on an object of type, or null where it may stand.
-const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int type);
 
 // Replaces an owned text of a record with a copy from the tracked allocator.
 void DialogStrSet(char** field, const char* text);
@@ -131,11 +129,9 @@ void DialogNumberPair(const char* text, int32_t* first, int32_t* second);
 // the two alike.
 enum { DLGCOLOR_FG = 1, DLGCOLOR_BG = 2, DLGCOLOR_SAME = 4 };
 int DialogColorFaults(int fg, int bg);
-// The faults of a RANGE pair, a bit each, and what a definition is told of each (%s its name).
+// The faults of a RANGE pair, a bit each.
 enum { DLGRANGE_NEGATIVE = 1, DLGRANGE_ORDER = 2 };
 int DialogRangeFaults(int min, int max);
-extern const char kDialogRangeNegative[];
-extern const char kDialogRangeOrder[];
 // An INPUT_NUMBER's value: 1 with the number when it is digits only, else 0 (the empty text too).
 // Values past the 32-bit range give INT64 values that no RANGE admits (never an overflow).
 int DialogDigitsParse(const char* text, int64_t* out);
@@ -153,58 +149,12 @@ DialogState* DialogStateGet(SessionContext* s);
 // Reads the definition of a dialog (name already upper case) along ZPATH.DIALOGS and appends it
 // to the cache; null after a message (none for a file without a DIALOG line).
 DialogDef* DialogDefRead(SessionContext* s, const char* name);
-// Parses one property at text; returns the position after its value. *code is 0 when the keyword
-// is unknown or has no equal sign (the message has been shown). value receives at most size-1
-// characters.
-const char* DialogPropParse(SessionContext* s, const char* dialogName, const char* text,
-                            const DialogKeyword* table, int* code, char* value, size_t size);
-// The walk of a definition's lines that both dialects share: a DIALOG item and its header
-// properties up to '}', then OBJ items, each with its properties up to its '}'. Blanks and '{'
-// between items are skipped and "//" ends a line. The dialect's form names its keywords and words
-// its refusals; the reader's steps build its own records.
-struct DialogScanForm {
-    const DialogKeyword* headerKeys;
-    const DialogKeyword* objectKeys;
-    const char* expectObject;  // a line that is no object: %s the dialog name, then the line
-    int quoteWholeLine;        // the DIALOG and OBJECT refusals quote the line as read (else from its first item)
-    void (*say)(SessionContext* s, const char* msgId, const char* format, ...);  // the message display
-};
-const int DLG_SCAN_VALUE_MAX = 511;  // longest property value a line yields
-enum { DLGSCAN_BEFORE = 0, DLGSCAN_HEADER, DLGSCAN_BETWEEN, DLGSCAN_OBJECT };
-struct DialogScan {
-    SessionContext* s;
-    const DialogScanForm* form;
-    const char* name;  // the dialog as its refusals name it
-    int state;         // DLGSCAN_*, DLGSCAN_BEFORE to begin
-    void* reader;      // the reader's own record, for its steps
-    // The reader's steps; a step that returns nonzero has refused (after its message).
-    int (*begin)(DialogScan* scan);  // the DIALOG item
-    int (*header)(DialogScan* scan, int code, const char* value);
-    void (*objectOpen)(DialogScan* scan);
-    int (*property)(DialogScan* scan, int code, const char* value);
-    int (*objectClose)(DialogScan* scan);
-};
-// Walks one line (cut at its end, trailing blanks removed); 0, or -1 once it was refused.
-int DialogScanLine(DialogScan* scan, const char* line);
-// A line as read: cut at its line feed (or a carriage return first, where crEnds), trailing
-// blanks removed.
-void DialogLineTrim(char* line, int crEnds);
-// Walks the lines of an open definition file (DLG_LINE_MAX characters each at most, each trimmed
-// so) until one is refused, and closes it; 0, or -1 once a line was refused.
-int DialogScanFile(DialogScan* scan, FILE* f, int crEnds);
-// A label cannot stand beside an object whose COL or WIDTH is read when the dialog is shown: 1
-// after the refusal (said by say, naming the label), else 0.
-int DialogLabelRefused(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
-                       const char* dialogName, const DialogObj* o);
-// Copies a variable name of at most 63 characters into a 64-byte field; 1 (after a message naming
-// the dialog, with the name cut) when it is longer.
-int DialogVarRefStoreNamed(SessionContext* s, const char* dialogName, char* destination, const char* varName);
-// The variable an &-reference names (DialogRefVarName) stored the same way; 1 after the message.
+const int DLG_SCAN_VALUE_MAX = 511;  // longest property value a definition line yields
+// The variable an &-reference names (DialogRefVarName) copied into a 64-byte field; 1 (after a
+// message naming the dialog, with the name cut) when it is longer than 63 characters.
 int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref);
 void DialogDefFree(SessionContext* s, DialogDef* def);
 void DialogObjFree(DialogObj* obj);
-// Frees every object of a definition's list, leaving it empty.
-void DialogObjsFree(DList* objects);
 // A new STATIC object of a copy of text, at its row and column, width cells wide and one deep.
 DialogObj* DialogStaticNew(int row, int col, const char* text, int width);
 void DialogDefUncache(SessionContext* s, const char* name);
@@ -217,13 +167,6 @@ void DialogCacheFree(SessionContext* s);
 DialogDef* DialogPrepare(SessionContext* s, const char* name);
 // Control ids, run-time references and layout of a definition just read.
 int DialogResolve(SessionContext* s, DialogDef* def);
-// The &-values of an object that both dialects read plainly as the dialog is shown: its CHOICES,
-// POPUP, COL, ROW and DEPTH.
-void DialogObjRefsRead(SessionContext* s, DialogObj* o);
-// The NAME an &-value gives, when it has one; a name that does not fit is cut and told by say
-// (tooLong: %s the dialog, then the name).
-void DialogObjNameRead(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
-                       const char* tooLong, const char* dialogName, DialogObj* o);
 void DialogLayout(DialogDef* def);
 // The font the template names: face and point size; size < 6 or an empty face means none.
 void DialogFontChoose(SessionContext* s, char* face, size_t faceSize, int* size);

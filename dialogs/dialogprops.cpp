@@ -2,6 +2,7 @@
 #include "dialogs/dialogprops.h"
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -12,6 +13,54 @@
 const char kDialogNoValue[] = "Dialog %s: %s keyword specified with no value";
 
 namespace {
+
+// What a definition is told of each fault of a RANGE pair (%s its name).
+const char kRangeNegative[] = "Dialog %s: RANGE, MIN value must be equal or greater than 0 (no negative numbers)";
+const char kRangeOrder[] = "Dialog %s: RANGE, MIN value must be less or equal to MAX value";
+
+// The keywords both dialects refuse alike on other object types, looked at after a dialect's own.
+const DialogKeywordPlace kPlacesAlike[] = {
+    {DLGKW_CHOICES, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
+    {DLGKW_POPUP, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
+    {DLGKW_RANGE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
+    {0, 0, 0, nullptr},
+};
+
+// The rows of the keywords both dialects set alike, looked at after a dialect's own rows.
+#define OBJ(member) offsetof(DialogObj, member)
+const DialogPropRow kPropsAlike[] = {
+    {DLGKW_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
+    {DLGKW_COL, DLGPROP_CELL, OBJ(col), OBJ(colVar), kDialogNoValue},
+    {DLGKW_COLOR, DLGPROP_COLOR, 0, OBJ(colorVar), kDialogNoValue},
+    {DLGKW_HSCROLL, DLGPROP_FLAG, OBJ(hscroll), 0, nullptr},
+    {DLGKW_LABEL, DLGPROP_LABEL, 0, OBJ(labelVar), kDialogNoValue},
+    {DLGKW_LOWCASE, DLGPROP_FLAG, OBJ(lowcase), 0, nullptr},
+    {DLGKW_NAME, DLGPROP_NAME, OBJ(name), OBJ(nameVar), kDialogNoValue},
+    {DLGKW_PASSWORD, DLGPROP_FLAG, OBJ(password), 0, nullptr},
+    {DLGKW_POPUP, DLGPROP_TEXT_OR_REF, OBJ(popup), OBJ(popupVar), kDialogNoValue},
+    {DLGKW_RANGE, DLGPROP_RANGE, 0, OBJ(rangeVar), kDialogNoValue},
+    {DLGKW_REQUIRED, DLGPROP_FLAG, OBJ(required), 0, nullptr},
+    {DLGKW_ROW, DLGPROP_CELL, OBJ(row), OBJ(rowVar), kDialogNoValue},
+    {DLGKW_SORT, DLGPROP_FLAG, OBJ(sort), 0, nullptr},
+    {DLGKW_TEXT, DLGPROP_TEXT, OBJ(text), 0, kDialogNoValue},
+    {DLGKW_UPCASE, DLGPROP_FLAG, OBJ(upcase), 0, nullptr},
+    {DLGKW_VAR, DLGPROP_REF, OBJ(var), 0, kDialogNoValue},
+    {DLGKW_WIDTH, DLGPROP_CELL, OBJ(width), OBJ(widthVar), kDialogNoValue},
+    {0, 0, 0, 0, nullptr},
+};
+#undef OBJ
+
+// The place of code in places, or null.
+const DialogKeywordPlace* PlaceOf(const DialogKeywordPlace* places, int code) {
+    while (places->code && places->code != code) places++;
+    return places->code ? places : nullptr;
+}
+
+// The row of code in rows, or null.
+const DialogPropRow* RowOf(const DialogPropRow* rows, int code) {
+    while (rows->code && rows->code != code) rows++;
+    return rows->code ? rows : nullptr;
+}
 
 const char* KeywordWord(const DialogKeyword* keys, int code) {
     for (const DialogKeyword* k = keys; k->code; k++)
@@ -53,13 +102,15 @@ void FaultsSay(SessionContext* s, const DialogPropForm& form, const char* dialog
 
 int DialogPropApply(SessionContext* s, const DialogPropForm& form, const char* dialogName, DialogObj* o, int code,
                     const char* value) {
-    if (const char* refusal = DialogKeywordRefusal(form.places, code, o->type)) {
-        form.say(s, "", refusal, dialogName);
+    const DialogKeywordPlace* place = PlaceOf(form.places, code);
+    if (!place) place = PlaceOf(kPlacesAlike, code);
+    if (place && DialogTypeIn(o->type, place->types) == (place->except != 0)) {
+        form.say(s, "", place->refusal, dialogName);
         return -1;
     }
-    const DialogPropRow* row = form.rows;
-    while (row->code && row->code != code) row++;
-    if (!row->code) return 1;
+    const DialogPropRow* row = RowOf(form.rows, code);
+    if (!row) row = RowOf(kPropsAlike, code);
+    if (!row) return 1;
     const char* word = KeywordWord(form.keys, code);
     if (row->noValue && !value[0]) {
         form.say(s, "", row->noValue, dialogName, word);
@@ -123,7 +174,7 @@ int DialogPropApply(SessionContext* s, const DialogPropForm& form, const char* d
         DialogNumberPair(text, &o->rangeMin, &o->rangeMax);
         const int bad = DialogRangeFaults(o->rangeMin, o->rangeMax);
         const int bits[] = {DLGRANGE_NEGATIVE, DLGRANGE_ORDER};
-        const char* const texts[] = {kDialogRangeNegative, kDialogRangeOrder};
+        const char* const texts[] = {kRangeNegative, kRangeOrder};
         FaultsSay(s, form, dialogName, bad, bits, texts, 2);
         return bad ? -1 : 0;
     }

@@ -22,6 +22,15 @@ enum {
     DLGPROP_RANGE,       // "min,max" into rangeMin and rangeMax, with their checks
 };
 
+// The object keywords of either dialect, by one code each (a dialect's DialogKeyword table gives
+// the words it knows).
+enum {
+    DLGKW_ANNOTATE = 1, DLGKW_CANCEL, DLGKW_CHOICES, DLGKW_COL, DLGKW_COLOR, DLGKW_COMMAND, DLGKW_COMMIT,
+    DLGKW_DEFAULT, DLGKW_DEPTH, DLGKW_FOCUS, DLGKW_HSCROLL, DLGKW_LABEL, DLGKW_LOWCASE, DLGKW_MODIFIABLE,
+    DLGKW_MULTICOL, DLGKW_MULTISELECT, DLGKW_NAME, DLGKW_PASSWORD, DLGKW_POPUP, DLGKW_RANGE, DLGKW_REQUIRED,
+    DLGKW_ROW, DLGKW_SORT, DLGKW_TEXT, DLGKW_TYPE, DLGKW_UPCASE, DLGKW_VAR, DLGKW_VSCROLL, DLGKW_WIDTH,
+};
+
 // A keyword's row; a table ends with a row whose code is 0.
 struct DialogPropRow {
     int code;
@@ -33,7 +42,9 @@ struct DialogPropRow {
 // "Dialog %s: %s keyword specified with no value"
 extern const char kDialogNoValue[];
 
-// A dialect's properties: its rows, its keyword words (naming a keyword in a refusal), where its
+// A dialect's properties: its own rows (those of CHOICES, COL, COLOR, HSCROLL, LABEL, LOWCASE, NAME,
+// PASSWORD, POPUP, RANGE, REQUIRED, ROW, SORT, TEXT, UPCASE, VAR and WIDTH, which both dialects set
+// alike, are the one step's own), its keyword words (naming a keyword in a refusal), where its
 // keywords may stand, and how it words and keeps values.
 struct DialogPropForm {
     const DialogPropRow* rows;

@@ -16,17 +16,25 @@ struct DialogReading {
     DialogDef* def;   // made at the DIALOG line, its name the one asked for, upper-cased
     DialogObj* obj;   // the object open, or null
     int fieldNumber;  // the input fields numbered so far, where the dialect numbers them
-    int failed;       // a step has refused (after its message)
+    const char* name; // the dialog as its refusals name it
+    int state;        // where the walk of the lines stands
 };
 
-// A dialect's reading: its line walk, its steps (each 0, or nonzero after its refusal, as is a
-// step that sets failed), the checks at the end, and how its file is found.
+// A dialect's reading. Its lines are walked alike: a DIALOG item and its header properties up to
+// '}', then OBJ items, each with its properties up to its '}'; blanks and '{' between items are
+// skipped and "//" ends a line. The form names the keywords, words the refusals, and gives the
+// steps (each 0, or nonzero after its refusal), the checks at the end and how the file is found.
 struct DialogReadForm {
-    const DialogScanForm* scan;
+    const DialogKeyword* headerKeys;
+    const DialogKeyword* objectKeys;
+    const char* expectObject;  // a line that is no object: %s the dialog name, then the line
+    int quoteWholeLine;        // the DIALOG and OBJECT refusals quote the line as read (else from its first item)
+    void (*say)(SessionContext* s, const char* msgId, const char* format, ...);  // the message display
     int (*header)(DialogReading& r, int code, const char* value);
     int (*property)(DialogReading& r, int code, const char* value);
     int (*objectClose)(DialogReading& r);
-    const DialogCheckForm* checks;
+    const DialogCheckRow* checks;
+    const char* noDialog;  // a file without a DIALOG line: %s the dialog, then an empty text (null: nothing said)
     size_t nameMax;  // a longer name is not found
     void (*sayNotFound)(SessionContext* s, const char* msgId, const char* text);
     int crEnds;      // a carriage return ends a line as a line feed does
@@ -35,7 +43,8 @@ struct DialogReadForm {
 // An object's LABEL made an object of its own as the object is closed: a STATIC of its text
 // appended to objects where the object stands (on the row its ROW's &-value gives too), and the
 // object moved right of it; a check box keeps its place, 3 cells wide, with its label on its right.
-// 0, or 1 after DialogLabelRefused's refusal (the label left with the object).
+// 0, or 1 after the refusal of a label beside an object whose COL or WIDTH is read when the dialog
+// is shown (said by say, naming the label; the label left with the object).
 int DialogLabelSplit(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
                      const char* dialogName, DialogObj* o, DList* objects);
 

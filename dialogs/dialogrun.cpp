@@ -85,21 +85,6 @@ int DialogResolve(SessionContext* s, DialogDef* def) {
     return 0;
 }
 
-void DialogObjRefsRead(SessionContext* s, DialogObj* o) {
-    if (o->choicesVar[0]) DialogStrSet(&o->choices, VarGet(s, o->choicesVar));
-    if (o->popupVar[0]) DialogStrSet(&o->popup, VarGet(s, o->popupVar));
-    if (o->colVar[0]) o->col = DialogNumber(VarGet(s, o->colVar));
-    if (o->rowVar[0]) o->row = DialogNumber(VarGet(s, o->rowVar));
-    if (o->depthVar[0]) o->depth = DialogNumber(VarGet(s, o->depthVar));
-}
-
-void DialogObjNameRead(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
-                       const char* tooLong, const char* dialogName, DialogObj* o) {
-    if (!o->nameVar[0]) return;
-    const char* v = VarGet(s, o->nameVar);
-    if (StrCopyField(o->name, v) != 0) say(s, "", tooLong, dialogName, v);
-}
-
 void DialogLayout(DialogDef* def) {
     int right = 0, bottom = 0;
     for (DListNode* n = def->objects.head; n; n = n->next) {
@@ -306,17 +291,12 @@ int DialogFieldFault(const DialogObj* o, const char* text) {
 
 static const DialogFieldWords kFieldWords = {"Runtime error, field '%s', must be specified",
                                              "Runtime error, field '%s', must be an integer",
-                                             "Runtime error, field '%s', must be an integer between %d and %d", 0};
+                                             "Runtime error, field '%s', must be an integer between %d and %d", 0,
+                                             MsgShow};
 
 int DialogFieldReplyStore(SessionContext* s, DialogDef* def, DialogObj* obj, const char* text) {
-    const int fault = DialogFieldFault(obj, text);
-    if (fault == DLGFIELD_OK) {
-        VarPut(s, obj->var, text);
-        return 0;
-    }
-    char refusal[MSG_TEXT_MAX + 1];
-    DialogFieldRefusal(kFieldWords, fault, obj, text, refusal, sizeof refusal);
-    MsgShow(s, "", refusal);
+    const int fault = DialogFieldAnswer(s, kFieldWords, obj, text, text);
+    if (fault == DLGFIELD_OK) return 0;
     def->cancelled = 1;
     // After a text that is no number the walk goes on; the dialog is cancelled once it ends.
     return fault == DLGFIELD_NOT_INTEGER ? 0 : 1;

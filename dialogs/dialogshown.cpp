@@ -1,4 +1,4 @@
-// An object's &-values read as its dialog is shown, and the refusal of a field's text, each in a
+// An object's &-values read as its dialog is shown, and a field's text taken or refused, each in a
 // dialect's order and words.
 #include "dialogs/dialogshown.h"
 
@@ -27,25 +27,37 @@ void ColorRead(SessionContext* s, const DialogShownForm& form, const char* dialo
 }  // namespace
 
 void DialogObjShownRead(SessionContext* s, const DialogShownForm& form, const char* dialogName, DialogObj* o) {
-    DialogObjRefsRead(s, o);
+    if (o->choicesVar[0]) DialogStrSet(&o->choices, VarGet(s, o->choicesVar));
+    if (o->popupVar[0]) DialogStrSet(&o->popup, VarGet(s, o->popupVar));
+    if (o->colVar[0]) o->col = DialogNumber(VarGet(s, o->colVar));
+    if (o->rowVar[0]) o->row = DialogNumber(VarGet(s, o->rowVar));
+    if (o->depthVar[0]) o->depth = DialogNumber(VarGet(s, o->depthVar));
     if (form.colorBeforeName) ColorRead(s, form, dialogName, o);
-    DialogObjNameRead(s, form.say, form.nameTooLong, dialogName, o);
+    // A name that does not fit is cut and told.
+    if (o->nameVar[0]) {
+        const char* v = VarGet(s, o->nameVar);
+        if (StrCopyField(o->name, v) != 0) form.say(s, "", form.nameTooLong, dialogName, v);
+    }
     if (!form.colorBeforeName) ColorRead(s, form, dialogName, o);
     if (o->widthVar[0]) o->width = form.widthOf ? form.widthOf(s, o) : DialogNumber(VarGet(s, o->widthVar));
 }
 
-void DialogFieldRefusal(const DialogFieldWords& w, int fault, const DialogObj* o, const char* shown, char* out,
-                        size_t size) {
+int DialogFieldAnswer(SessionContext* s, const DialogFieldWords& w, const DialogObj* o, const char* text,
+                      const char* shown) {
+    const int fault = DialogFieldFault(o, text);
+    char refusal[1200];  // the longest text a field holds shown, with the words around it
     switch (fault) {
-    case DLGFIELD_REQUIRED: snprintf(out, size, w.required, o->name); return;
+    case DLGFIELD_OK: VarPut(s, o->var, text); return fault;
+    case DLGFIELD_REQUIRED: snprintf(refusal, sizeof refusal, w.required, o->name); break;
     case DLGFIELD_NOT_INTEGER:
-        if (w.showsText) snprintf(out, size, w.notInteger, o->name, shown);
-        else snprintf(out, size, w.notInteger, o->name);
-        return;
-    case DLGFIELD_RANGE:
-        if (w.showsText) snprintf(out, size, w.range, o->name, shown, o->rangeMin, o->rangeMax);
-        else snprintf(out, size, w.range, o->name, o->rangeMin, o->rangeMax);
-        return;
-    default: out[0] = '\0'; return;
+        if (w.showsText) snprintf(refusal, sizeof refusal, w.notInteger, o->name, shown);
+        else snprintf(refusal, sizeof refusal, w.notInteger, o->name);
+        break;
+    default:  // DLGFIELD_RANGE
+        if (w.showsText) snprintf(refusal, sizeof refusal, w.range, o->name, shown, o->rangeMin, o->rangeMax);
+        else snprintf(refusal, sizeof refusal, w.range, o->name, o->rangeMin, o->rangeMax);
+        break;
     }
+    w.say(s, "", refusal);
+    return fault;
 }

@@ -1,5 +1,5 @@
 // The steps both dialects take with an object of a definition as its dialog is shown and answered:
-// its &-values read in the dialect's order and words, and the refusal of a field's text.
+// its &-values read in the dialect's order and words, and a field's text taken or refused.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -17,19 +17,21 @@ struct DialogShownForm {
     int32_t (*widthOf)(SessionContext* s, const DialogObj* o);
     int colorBeforeName;  // 1: the COLOR is read before the NAME (their refusals come in that order)
 };
-// Reads the object's &-values: CHOICES, POPUP, COL, ROW and DEPTH (DialogObjRefsRead), its NAME,
-// COLOR and WIDTH, as the form says.
+// Reads the object's &-values: CHOICES, POPUP, COL, ROW and DEPTH plainly, its NAME, COLOR and
+// WIDTH as the form says.
 void DialogObjShownRead(SessionContext* s, const DialogShownForm& form, const char* dialogName, DialogObj* o);
 
-// How a dialect words the refusal of a field's text: each %s the field's name, then (where
-// showsText) the text as shown; range's %d %d the field's RANGE.
+// How a dialect words the refusal of a field's text and says it: each %s the field's name, then
+// (where showsText) the text as shown; range's %d %d the field's RANGE.
 struct DialogFieldWords {
     const char* required;
     const char* notInteger;
     const char* range;
     int showsText;
+    void (*say)(SessionContext* s, const char* msgId, const char* text);
 };
-// The refusal of a fault DialogFieldFault found in a field (DLGFIELD_OK: an empty text), into out
-// of size bytes; shown is the field's text as the refusal may show it.
-void DialogFieldRefusal(const DialogFieldWords& w, int fault, const DialogObj* o, const char* shown, char* out,
-                        size_t size);
+// A field's text (of an INPUT_NUMBER, INPUT_TEXT or INPUT_CHOICE) as the dialog's answer takes it:
+// stored in the field's variable when DialogFieldFault finds nothing wrong (DLGFIELD_OK), else
+// that fault, after its refusal was said (shown: the text as the refusal may show it).
+int DialogFieldAnswer(SessionContext* s, const DialogFieldWords& w, const DialogObj* o, const char* text,
+                      const char* shown);

@@ -22,6 +22,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/propedit.h"
 
 namespace {
 
@@ -196,6 +197,20 @@ std::string PropChoicesText(const PropSheetItem* item) {
     return choices;
 }
 
+// Why an editor refuses the value read back (a message with the property's name), by the check's
+// answer (PSCHECK_*), and the other refusals of editing a property.
+static const MsgForm kRefusals[] = {
+    {"", ""},
+    {"", "Property value too long:  %s"},
+    {"", "Property must be specified:  %s"},
+    {"", "Property must be an integer number:  %s"},
+    {"", "Property less than minimum allowed:  %s"},
+    {"", "Property greater than maximum allowed:  %s"},
+};
+static const PropEditForm kEditForm = {MsgShow, {"", "Select a property before clicking on 'Edit'"},
+                                       {"", "Property not found in the sheet:  %s"},
+                                       {"", "Property is read-only, can not be edited:  %s"}, kRefusals, kRefusals, 0};
+
 int PropSheetCommit(SessionContext* s, PropSheet* sheet) {
     std::string choice = VarGet(s, "PropSheet.Popup.Reply");
     if (choice.empty()) choice = VarGet(s, "PropSheet.BtnPushed");
@@ -205,23 +220,9 @@ int PropSheetCommit(SessionContext* s, PropSheet* sheet) {
         MsgShowF(s, "", "PropertSheet: unknown operation requested:  %s", choice.c_str());
         return 0;
     }
-    if (sheet->viewOnly[0]) {
-        MsgShow(s, "", sheet->viewOnly);
-        return 0;
-    }
-    if (VarGetInt(s, "PropSheet.List.Reply.0") < 1) {
-        MsgShow(s, "", "Select a property before clicking on 'Edit'");
-        return 0;
-    }
-    const char* row = VarGet(s, "PropSheet.List.Reply.1");
-    std::string name(row, strcspn(row, " "));
-    PropSheetItem* item = ItemFind(sheet, name.c_str());
-    if (!item) {
-        MsgShowF(s, "", "Property not found in the sheet:  %s", name.c_str());
-        return 0;
-    }
-    if (PropEditorOf(item->type)) DlgPsEditorOpen(s, item);
-    else MsgShowF(s, "", "Property is read-only, can not be edited:  %s", item->name);
+    const char* row = VarGetInt(s, "PropSheet.List.Reply.0") < 1 ? nullptr : VarGet(s, "PropSheet.List.Reply.1");
+    PropSheetItem* item = nullptr;
+    if (PropEditPick(s, sheet, row, kEditForm, &item) == PROPEDIT_PICKED) DlgPsEditorOpen(s, item);
     return 0;
 }
 
@@ -287,16 +288,6 @@ void PropSheetFree(SessionContext* s, PropSheet* sheet) {
 
 namespace {
 
-// Why an editor refuses the value read back (a message with the property's name), by the check's
-// answer (PSCHECK_*).
-const char* const kRefusals[] = {
-    nullptr,
-    "Property value too long:  %s",
-    "Property must be specified:  %s",
-    "Property must be an integer number:  %s",
-    "Property less than minimum allowed:  %s",
-    "Property greater than maximum allowed:  %s",
-};
 
 // The editors, in the order of the types (PS_NUMBER first); the output type has none.
 const PropEditor kEditors[] = {
@@ -327,14 +318,7 @@ int PropSheetEditorAnswer(SessionContext* s, const char* name, int result) {
     PropSheetItem* item = sheet ? sheet->editing : nullptr;
     for (const PropEditor& ed : kEditors) {
         if (!ed.definition || _stricmp(ed.definition, name) != 0 || !item || result != DLGRUN_OK) continue;
-        const char* v = VarGet(s, (std::string(ed.prefix) + ".Value").c_str());
-        const char* refused = ed.checked ? kRefusals[PropValueCheck(item, v)] : nullptr;
-        if (refused) {
-            MsgShowF(s, "", refused, item->name);
-        } else {
-            StrCopyField(item->value, v);
-            item->changed = 1;
-        }
+        if (PropEditValueTake(s, item, ed, kEditForm) == 0) item->changed = 1;
     }
     EditorTaskFree(s, result, name);
     if (sheet) {

@@ -377,9 +377,8 @@ bool FListShowRefused(SessionContext* s, const FList* fl, bool several,
                       void (*say)(SessionContext* s, const char* id, const char* text)) {
     const char* why = fl->locked ? "locked" : !strcmp(fl->recurs, "TRUE") ? "recursive" : several ? "multipath" : nullptr;
     if (!why) return false;
-    char text[96];
-    snprintf(text, sizeof text, "Not allowed to change  'Show'  choice in %s File List.", why);
-    (say ? say : MsgShow)(s, "", text);
+    static const MsgForm kRefused = {"", "Not allowed to change  'Show'  choice in %s File List."};
+    MsgFormShow(s, say ? say : MsgShow, kRefused, why);
     return true;
 }
 

@@ -2,8 +2,6 @@
 // bars; the window procedures stay a thin switch over these.
 #include "filelist/flistkeys.h"
 
-#include <algorithm>
-
 #include <windows.h>
 
 #include <cstdio>
@@ -21,6 +19,7 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flistrange.h"
 
 static int StyleM(const FList* fl) { return fl->style[0] == 'M'; }
 
@@ -375,27 +374,8 @@ void FListPaneFocusLost(SessionContext* s) {
     fl->dragging = 0;
 }
 
-// The index of an entry among the shown ones, or -1.
-static int ShownIndex(FList* fl, const DirEntry* e) {
-    int i = 0;
-    for (DirEntry* x = FListShownNext(fl, nullptr); x; x = FListShownNext(fl, x), ++i)
-        if (x == e) return i;
-    return -1;
-}
-
-// Selects the files shown from the first selected entry to the target, both included.
-static void SelectRange(FList* fl, DirEntry* target) {
-    DirEntry* from = FListFirstSelected(fl);
-    int a = from ? ShownIndex(fl, from) : -1, b = ShownIndex(fl, target);
-    if (a < 0 || b < 0) {
-        target->selected = 1;
-        return;
-    }
-    if (a > b) std::swap(a, b);
-    int i = 0;
-    for (DirEntry* x = FListShownNext(fl, nullptr); x && i <= b; x = FListShownNext(fl, x), ++i)
-        if (i >= a && !x->isDir) x->selected = 1;
-}
+// A Shift+click or a drag runs from the first entry selected; with none, the target alone.
+static const FListRangeForm kRangeShared = {.nearestFile = 0, .targetAlone = 1};
 
 static void DirRefuse(SessionContext* s) {
     UiMessageBox(s, "Not allowed to select more than one directory.", "VYN Message", UI_BOX_OK);
@@ -418,7 +398,7 @@ void FListPaneClick(SessionContext* s, int x, int y, int shift, int ctrl) {
         FListSelectClear(fl);
     } else if (FListFirstSelected(fl) && (shift || ctrl)) {
         if (e->isDir && !e->selected) DirRefuse(s);
-        else if (shift && !e->selected) SelectRange(fl, e);
+        else if (shift && !e->selected) FListSelectRange(fl, e, kRangeShared);
         else e->selected = 1;
     } else {
         FListSelectClear(fl);
@@ -460,7 +440,7 @@ void FListPaneDrag(SessionContext* s, int x, int y) {
         DirEntry* next = FListShownNext(fl, e);
         // Inside a run of selected entries the drag turns back: the run shrinks by one.
         if (e->selected && prev && prev->selected && next && next->selected) (up ? next : prev)->selected = 0;
-        else SelectRange(fl, e);
+        else FListSelectRange(fl, e, kRangeShared);
     } else {
         e->selected = 1;
     }

@@ -125,11 +125,7 @@ void StatusTextSet(SessionContext* s, const char* text) {
 
 void StatusMsgFit(SessionContext* s, const char* text, char* out, size_t size) {
     StrCopyField(out, size, text ? text : "");
-    int cols = s->textColumns;
-    if (cols > 16 && strlen(out) > static_cast<size_t>(cols - 1)) {
-        out[cols - 1] = 0;
-        memcpy(out + cols - 4, "...", 3);
-    }
+    if (s->textColumns > 16) MsgLineFit(out, s->textColumns - 1);
 }
 
 void StatusMsgShow(SessionContext* s, const char* text) {

@@ -11,6 +11,7 @@
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
+#include "filelist/flistshown.h"
 #include "filelist/flisttask.h"
 #include "shell/cmdarea.h"
 #include "shell/status.h"
@@ -63,12 +64,9 @@ void TaskFlistActivate(SessionContext* s) {
         CallPcmdExecute(s, "REFRESH");
         return;
     }
-    char path[VYN_PATH_MAX];
-    StrCopyField(path, fl->path);
-    size_t n = strlen(path);
-    if (n > 1 && path[n - 1] == '\\' && path[n - 2] != ':') path[n - 1] = '\0';
-    else if (n == 1 && path[0] == '\\') path[0] = '\0';
-    VarPut(s, "ZFLISTPATH", path);
+    // A list of several paths names none, as does the root of the current drive.
+    static const FListPathVarForm kPathVar = {0, 1};
+    FListPathVarPut(s, fl, kPathVar);
     FListScrollSync(s);
     FListTitleText(s);
     FListFramePlace(fl);
@@ -81,11 +79,6 @@ static int TaskAnyFlist(SessionContext* s) {
     return 0;
 }
 
-static void FlistOptionsReset(SessionContext* s) {
-    VarPut(s, "ZFLIST.SHOW", "Dir+File");
-    VarPut(s, "ZFLIST.RECURS", "FALSE");
-}
-
 // The empty session: the main window waits with its idle drawing.
 static void TaskListEmptied(SessionContext* s) {
     if (s->startedWithFiles && !s->keepOpen) {
@@ -93,7 +86,7 @@ static void TaskListEmptied(SessionContext* s) {
         return;
     }
     if (s->fitColumns > 0) MainWndFitColumns(s, s->fitColumns);
-    FlistOptionsReset(s);
+    FListFieldsDefault(s);
     s->startedWithFiles = 0;
     s->keepOpen = 0;
     MainTitleBase(s);
@@ -125,7 +118,7 @@ void TaskEnded(SessionContext* s) {
             TaskEditActivate(s);
         }
     }
-    if (!TaskAnyFlist(s)) FlistOptionsReset(s);
+    if (!TaskAnyFlist(s)) FListFieldsDefault(s);
 }
 
 void SessionExit(SessionContext* s) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,28 @@ TEST(Msg, ShortLine) {
     char line[1024];
     MsgShortLine("FIND10", amps.c_str(), line, sizeof line);
     EXPECT_EQ(1023u, strlen(line));
+}
+
+// A line past its width is cut to it and ends in dots; both editions' message lines cut this way.
+TEST(Msg, LineFitsItsWidth) {
+    struct {
+        const char* text;
+        int width;
+        const char* shown;
+    } cases[] = {
+        {"0123456789", 10, "0123456789"},  // a line of the width stays whole
+        {"0123456789", 9, "012345..."},
+        {"0123456789", 3, "..."},
+        {"0123456789", 2, ".."},          // fewer cells than dots: dots in every cell
+        {"0123456789", 0, ""},
+        {"", 4, ""},
+    };
+    for (auto& c : cases) {
+        char line[64];
+        snprintf(line, sizeof line, "%s", c.text);
+        MsgLineFit(line, c.width);
+        EXPECT_STREQ(c.shown, line) << c.text << " " << c.width;
+    }
 }
 
 TEST(Msg, PopupLines) {

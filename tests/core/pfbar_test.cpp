@@ -2,6 +2,7 @@
 // and the MapVal budget running out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,30 @@ TEST(PfBar, MapValBudgetRunsOut) {
     VarPut(p.t.s, "ZPF16.MAP", "SWAP LIST");
     PfBarLayout(p.t.s, 300, p.places);
     EXPECT_EQ(p.Captions(13, 17), (std::vector<std::string>{"FIND abc", "CHANGE", "RFIND", ">", "<hidden>"}));
+}
+
+// Both bars fit a caption through one step: the cells it takes and the caption it leaves.
+TEST(PfBar, CaptionFitsItsButton) {
+    struct Case {
+        const char* caption;
+        int mapValues, room, limit;
+        int cells;
+        const char* shown;
+    } cases[] = {
+        {"RFIND", 1, 7, 9, 7, "RFIND"},          // the caption and a cell on each side fit
+        {"RFIND", 1, 6, 9, 6, ">>>>"},           // one cell short: arrows in what is left
+        {"RFIND", 1, 3, 9, 3, ">"},              // three cells or fewer hold one arrow
+        {"RFIND", 1, -4, 9, 0, ""},              // nothing left: no cells
+        {"A-long-label", 0, 0, 9, 9, "A-long-l>"},  // cut to the limit, its last cell '>'
+        {"Help", 0, 0, 9, 9, "Help"},
+        {"Help", 0, 0, 0, 0, "Help"},            // no limit cuts nothing
+    };
+    for (const Case& c : cases) {
+        char caption[64];
+        snprintf(caption, sizeof caption, "%s", c.caption);
+        EXPECT_EQ(PfCaptionFit(caption, sizeof caption, c.mapValues, c.room, c.limit), c.cells) << c.caption << " " << c.room;
+        EXPECT_STREQ(caption, c.shown) << c.caption << " " << c.room;
+    }
 }
 
 }  // namespace

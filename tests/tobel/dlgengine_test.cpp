@@ -179,7 +179,7 @@ TEST_F(DialogLists, LineCommandsAreCollectedAndKeptAcrossScrolls) {
     Lcmd(2, "e");
     ASSERT_EQ(DialogListLcmdsCollect(s), 0);
     EXPECT_STREQ(VarGet(s, "ZLISTLCMD.2"), "e");
-    DialogListDown(s, 1);
+    DialogListScroll(s, 1);
     EXPECT_EQ(Top(), 1);
     EXPECT_EQ(DLMObjFind(p, "LISTLCMD.2")->text[0], 'e');
     EXPECT_EQ(DLMObjFind(p, "LISTLCMD.1"), nullptr);

@@ -274,6 +274,37 @@ private:
     HGDIOBJ old_ = nullptr;
 };
 
+// The 3Dimensional effect sinks a field (dark edge above, light below) and raises a button (light
+// above, dark below); the dark edge is gray where the background behind it is black.
+TEST_F(EditArea, ThreeDimensionalEdgesSinkFieldsAndRaiseButtons) {
+    VarPut(s, "ZFIELDEFFECT", "3Dimensional");
+    PanelStackPush(s, "dialog", "EDGES");
+    const int row = panel->firstEditRow + 2, lh = PaintedPanel::kLineHeight, cw = PaintedPanel::kCharWidth;
+    ASSERT_EQ(DLMAddObj(panel, "FLD", "abc", nullptr, POBJ_INPUT, row, 10, 6, 6, 3, 2), 0);
+    ASSERT_EQ(DLMAddObj(panel, "BTN", " OK ", "END", POBJ_BUTTON, row, 30, 4, 4, 3, 2), 0);
+    const int top = (row - 1) * lh + 4 - 2, bottom = (row - 1) * lh + 4 + 15;
+    const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255), gray = RGB(128, 128, 128);
+    struct Case {
+        uint8_t labelBg, inputBg;  // palette indexes behind the button and the field
+        COLORREF fieldTop, fieldBottom, buttonTop, buttonBottom;
+    } cases[] = {
+        {4, 2, black, white, white, black},
+        {4, 0, gray, white, white, black},   // a black field's dark edge is gray
+        {0, 2, black, white, white, gray},   // a button on black: its dark edge is gray
+    };
+    for (const Case& c : cases) {
+        Te()->elements[ELEM_DIALOGLABEL][1] = c.labelBg;
+        Te()->elements[ELEM_DIALOGINPUT][1] = c.inputBg;
+        PaintedPanel shown(s, panel->rowCount, panel->cols);
+        ASSERT_TRUE(shown.Painted());
+        const int field = 9 * cw + 1 + cw, button = 29 * cw + 1 + cw;  // a cell into each
+        EXPECT_EQ(shown.At(field, top), c.fieldTop) << int(c.labelBg) << "/" << int(c.inputBg);
+        EXPECT_EQ(shown.At(field, bottom), c.fieldBottom) << int(c.labelBg) << "/" << int(c.inputBg);
+        EXPECT_EQ(shown.At(button, top), c.buttonTop) << int(c.labelBg) << "/" << int(c.inputBg);
+        EXPECT_EQ(shown.At(button, bottom), c.buttonBottom) << int(c.labelBg) << "/" << int(c.inputBg);
+    }
+}
+
 TEST_F(EditArea, PainterFillsGapsAndTheVoidBeyondTheRecord) {
     // Records of 80, a prefix of 9, 120 columns without the scroll bar: W 119, D 80, V 30.
     FileWrite(t.Path("VynFileProf.R80.txt"), "MaxRecLen=80\n");

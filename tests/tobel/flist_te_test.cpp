@@ -1401,30 +1401,6 @@ TEST_F(FListPanelKeys, GoingBackShowsTheListAgain) {
     EXPECT_STREQ(VarGet(s, "ZFLIST.SHOW"), "FileOnly");
 }
 
-// The path a File List shown again stands for: one path without its trailing backslash (a drive
-// root whole), none for several paths.
-TEST_F(FListPanelKeys, PathVariableOfAListShownAgain) {
-    FList fl = {};
-    FListTe ft = {};
-    ft.fl = &fl;
-    struct Case {
-        const char* path;
-        const char* var;
-    } cases[] = {{"C:\\data\\", "C:\\data"}, {"C:\\", "C:\\"}, {"D:\\x", "D:\\x"}};
-    for (const Case& c : cases) {
-        StrCopyField(fl.path, c.path);
-        FListPathVarSet(s, ft.fl);
-        EXPECT_STREQ(VarGet(s, "ZFLISTPATH"), c.var) << c.path;
-    }
-    FListPathNode a = {}, b = {};
-    StrCopyField(a.path, "C:\\one");
-    StrCopyField(b.path, "C:\\two");
-    fl.paths.head = &a;
-    a.next = &b;
-    FListPathVarSet(s, ft.fl);
-    EXPECT_STREQ(VarGet(s, "ZFLISTPATH"), "");
-}
-
 }  // namespace
 
 namespace {

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "core/tasks.h"
+#include "dialogs/listwalk.h"
 #include "edit/editrec.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/core/stack_te.h"
@@ -189,7 +190,7 @@ TEST_F(PanelStack, DialogPanelAndItsTaskGoTogether) {
          },
          "filelist:BENEATH ", ""},
         {"cancelled", [](SessionContext* s) { CallPcmdExecute(s, "CANCEL"); }, "filelist:BENEATH ", ""},
-        {"opened again", [](SessionContext* s) { DialogReopenTe(s, "SAVEDELETEDNEW"); },
+        {"opened again", [](SessionContext* s) { DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, "SAVEDELETEDNEW"); },
          "dialog:SAVEDELETEDNEW filelist:BENEATH ", "dialog:SAVEDELETEDNEW "},
     };
     for (const Way& w : ways) {

@@ -143,8 +143,7 @@ void PcmdRowScrollBtnsSet(TextPanel* p, const char* kind) {
     char typed[PANEL_MAX_COLS + 1] = "";
     int offset = 0;
     if (PanelObj* f = DLMObjFind(p, "PCMDINFIELD")) {
-        memcpy(typed, f->text, f->contentWidth);
-        typed[f->contentWidth] = '\0';
+        StrCopyFieldN(typed, sizeof typed, f->text, f->contentWidth);
         offset = f->textOffset;
     }
     DLMRowClear(p, row);
@@ -174,23 +173,9 @@ static void PfShowLineBuild(TextPanel* p, int firstKey) {
     for (int n = firstKey; n < firstKey + 12; n++) {
         char text[PANEL_MAX_COLS + 1];
         PfLabelText(s, text, sizeof text, n, kLabels);
+        // A map value's key takes its caption's cells up to the panel's edge; the others take w.
+        int width = PfCaptionFit(text, sizeof text, mapValues, C - c, w);
         int len = static_cast<int>(strlen(text));
-        int width;
-        if (mapValues) {
-            width = len + 2;
-            if (c + width > C) {
-                width = C - c > 0 ? C - c : 0;
-                PfCaptionArrows(text, sizeof text, width);
-                len = static_cast<int>(strlen(text));
-            }
-        } else {
-            width = w;
-            if (len > w && w > 0) {
-                text[w] = '\0';
-                text[w - 1] = '>';
-                len = w;
-            }
-        }
         if (width >= 1) {
             if (len > width) {
                 text[width] = '\0';

@@ -67,11 +67,7 @@ static void MsgRowWrite(TextPanel* p, const char* text, int element) {
     if (width < 0) width = 0;
     char buf[PANEL_MAX_COLS + 260];
     StrCopyField(buf, sizeof buf, text ? text : "");
-    if (static_cast<int>(strlen(buf)) > width) {
-        buf[width] = '\0';
-        for (int i = width - 3; i < width; i++)
-            if (i >= 0) buf[i] = '.';
-    }
+    MsgLineFit(buf, width);
     DLMObjSetText(o, buf);
     DLMRowsInvalidate(p, o->row, 1);
 }

@@ -349,16 +349,13 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
                 Line(dc, x1, textTop - 1, x1 + w, textTop - 1);
                 Line(dc, x1, textTop + ch, x1 + w, textTop + ch);
             } else if (fe == '3' && g > 0) {
-                HGDIOBJ firstPen, secondPen;
-                // Gray through the device context's own pen.
-                HGDIOBJ grayPen = GetStockObject(DC_PEN);
-                if (k == CELL_INPUT) {
-                    firstPen = inputBg == RGB(0, 0, 0) ? grayPen : GetStockObject(BLACK_PEN);
-                    secondPen = GetStockObject(WHITE_PEN);
-                } else {
-                    firstPen = GetStockObject(WHITE_PEN);
-                    secondPen = labelBg == RGB(0, 0, 0) ? grayPen : GetStockObject(BLACK_PEN);
-                }
+                // A field is sunk (its dark edge first), a button raised (its light edge first); the
+                // dark edge is gray (through the device context's own pen) on a black background.
+                const bool sunk = k == CELL_INPUT;
+                const COLORREF behind = sunk ? inputBg : labelBg;
+                HGDIOBJ dark = behind == RGB(0, 0, 0) ? GetStockObject(DC_PEN) : GetStockObject(BLACK_PEN);
+                HGDIOBJ light = GetStockObject(WHITE_PEN);
+                HGDIOBJ firstPen = sunk ? dark : light, secondPen = sunk ? light : dark;
                 SetDCPenColor(dc, RGB(128, 128, 128));
                 SelectObject(dc, firstPen);
                 Line(dc, x1, textTop - 2, x1, textTop + ch + 1);

@@ -255,7 +255,6 @@ void DLMCaretReset(TextPanel* p) {
 
 int DLMColFromX(TextPanel* p, int x) { return p && Te()->charWidth > 0 ? x / Te()->charWidth + 1 : 1; }
 int DLMRowFromY(TextPanel* p, int y) { return p && TeLineHeight() > 0 ? y / TeLineHeight() + 1 : 1; }
-int DLMCols(TextPanel* p) { return p ? p->cols : 0; }
 
 int EditRowWidthTe(const TextPanel* p) {
     if (!p) return 0;
@@ -357,8 +356,8 @@ void PanelCellsFor(int clientWidth, int clientHeight, int allowance, int charWid
     *rows = lineHeight > 0 ? (clientHeight - allowance) / lineHeight : 0;
 }
 
-// The session's panel replaced by an empty one of R rows and C columns with its chrome rows; the
-// caret keeps its cell as far as the new panel has it.
+// The session's panel replaced by an empty one of R rows and C columns (within one cell and the
+// panel's limits) with its chrome rows; the caret keeps its cell as far as the new panel has it.
 static void PanelReplace(SessionContext* s, int R, int C) {
     TobelSession* t = Te();
     int oldRow = 1, oldCol = 1;
@@ -370,7 +369,7 @@ static void PanelReplace(SessionContext* s, int R, int C) {
     TextPanel* p = DLMPanelNew(s, R, C);
     t->panel = p;
     DLMChromeRedraw(p);
-    DLMCaretSet(p, oldRow < R ? oldRow : R, oldCol < p->cols ? oldCol : p->cols);
+    DLMCaretSet(p, oldRow, oldCol);  // kept within the new panel's cells
 }
 
 int PanelClientCells(SessionContext* s, int clientWidth, int clientHeight, int* cols, int* rows) {
@@ -395,9 +394,7 @@ void MainWndPanelRebuild(SessionContext* s, int clientWidth, int clientHeight, i
     } else {
         t->panelPixelWidth = clientWidth;
         t->panelPixelHeight = clientHeight;
-        if (R > PANEL_MAX_ROWS) R = PANEL_MAX_ROWS;
-        if (R < 1) R = 1;
-        if (C < 1) C = 1;
+        // DLMPanelNew keeps the new panel within one cell and the panel's limits.
     }
     PanelReplace(s, R, C);
     if (!t->panelStack.head) return;

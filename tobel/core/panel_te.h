@@ -79,7 +79,6 @@ void DLMCaretSet(TextPanel* p, int row, int col);
 void DLMCaretReset(TextPanel* p);
 int DLMColFromX(TextPanel* p, int x);
 int DLMRowFromY(TextPanel* p, int y);
-int DLMCols(TextPanel* p);
 // The row width of the edit band: columns - 1, or columns - 4 with the vertical scroll bar.
 int EditRowWidthTe(const TextPanel* p);
 

@@ -13,7 +13,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "filelist/flist.h"
+#include "filelist/flistshown.h"
 #include "shell/help.h"
 #include "tobel/core/calls_te.h"
 #include "tobel/core/chrome_te.h"
@@ -75,25 +75,13 @@ void MainWndClosePost(SessionContext* s) {
     else UiCloseRequest(s);
 }
 
+const FListPathVarForm kFListPathVarTe = {1, 0};
+
 void PanelBackCommand(const PanelStackEntry* e, int closing, char* out, int size) {
     out[0] = '\0';
     if (!e || closing) return;
     if (!strcmp(e->kind, "menu")) snprintf(out, size, "MENU %s", e->name);
     else if (!strcmp(e->kind, "dialog")) snprintf(out, size, "DIALOG %s", e->name);
-}
-
-// ZFLISTPATH for a File List shown again: its one path (a trailing '\' dropped unless it follows
-// ':'), or empty for a list of several paths.
-void FListPathVarSet(SessionContext* s, const FList* fl) {
-    if (!fl || (fl->paths.head && fl->paths.head->next)) {
-        VarPut(s, "ZFLISTPATH", "");
-        return;
-    }
-    char path[VYN_PATH_MAX];
-    StrCopyField(path, FListFirstPath(fl));
-    size_t n = strlen(path);
-    if (n > 1 && path[n - 1] == '\\' && path[n - 2] != ':') path[n - 1] = '\0';
-    VarPut(s, "ZFLISTPATH", path);
 }
 
 void PanelBack(SessionContext* s) {
@@ -105,8 +93,7 @@ void PanelBack(SessionContext* s) {
         if (t->commandLine && t->keepAlive) {
             t->commandLine = 0;
             t->keepAlive = 0;
-            VarPut(s, "ZFLIST.SHOW", "Dir+File");
-            VarPut(s, "ZFLIST.RECURS", "FALSE");
+            FListFieldsDefault(s);
             // The primary option panel comes back as the first panel.
             PrimeOptShow(s);
             return;
@@ -135,8 +122,5 @@ void PanelBack(SessionContext* s) {
         if (!t->closing) CallEditPanelShowTe(s, top);
     }
     // The File List fields start from their defaults the next time a File List is made.
-    if (!CallFListExistsTe()) {
-        VarPut(s, "ZFLIST.SHOW", "Dir+File");
-        VarPut(s, "ZFLIST.RECURS", "FALSE");
-    }
+    if (!CallFListExistsTe()) FListFieldsDefault(s);
 }

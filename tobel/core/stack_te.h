@@ -1,6 +1,7 @@
 // The panel stack: which panel body is shown and what going back returns to.
 #pragma once
 #include "core/lists.h"
+#include "filelist/flistshown.h"
 
 struct SessionContext;
 struct EditRecord;
@@ -34,8 +35,9 @@ void PanelStackClear();
 void PanelReshow(SessionContext* s);
 // Ends the program from an empty panel stack.
 void MainWndClosePost(SessionContext* s);
-// ZFLISTPATH for a File List shown again: its one path, or empty for several.
-void FListPathVarSet(SessionContext* s, const FList* fl);
+// How a File List shown again names its path: a list of several paths' kind that holds one folder
+// names it, and the root of the current drive stays as it is.
+extern const FListPathVarForm kFListPathVarTe;
 // The command that shows an entry again when going back onto it ("" for none), and whether the
 // closing mark stops it.
 void PanelBackCommand(const PanelStackEntry* e, int closing, char* out, int size);

@@ -88,7 +88,7 @@ void DlgNewSchemeCommit(SessionContext* s) {
     if (name.empty() || !plain) {
         if (name.empty()) MsgShowTe(s, "DLGCLRLIST10", "Scheme name required");
         else MsgShowTe(s, "DLGCLRLIST5", "Scheme name must be all alphanumeric (A-Z, 0-9)");
-        return DialogReopenTe(s, "NEWSCHEME");
+        return DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, "NEWSCHEME");
     }
     VarPut(s, "ZCOLORSCHEME", StrUpperCopy(name.c_str()).c_str());
     ClrSchemeWrite(s);
@@ -200,5 +200,5 @@ void DlgColorsCommit(SessionContext* s) {
     SchemeColoursTaken(s);
     ClrSchemeWrite(s);
     if (TextPanel* p = Te()->panel) DLMChromeRedraw(p);
-    DialogReopenTe(s, "COLORS");
+    DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, "COLORS");
 }

@@ -19,6 +19,7 @@
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
+#include "dialogs/propsheet.h"
 #include "filelist/fileserv.h"
 #include "shell/rpcmd.h"
 #include "tobel/core/chrome_te.h"
@@ -113,7 +114,7 @@ void PrimeOptMenuBarVars(SessionContext* s) {
     char line[200];
     snprintf(line, sizeof line, "Menu style is '%.150s'.", VarGet(s, "ZMENUSTYLE"));
     VarPut(s, "PrimeOptMenuBar.MsgLine", line);
-    const int cols = DLMCols(Te()->panel);
+    const int cols = Te()->panel ? Te()->panel->cols : 0;
     const int logo = (cols - 40) / 2 + 1;
     VarPutInt(s, "ZLOGOCOL", logo > 2 ? logo : 2);
 }
@@ -261,11 +262,11 @@ const DialogRow kDialogs[] = {
     {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING, nullptr},
     OpenOnly("PRINTSETUP", DlgPrintSetupOpen),
     {"PROPERTY", OPEN_SHARED, nullptr, PropertyOpen, nullptr, COMMIT_ANSWER, "I"},
-    Own("PSBOOL", PsBoolOpen, PsBoolApply),
-    Own("PSCHOICE", PsChoiceOpen, PsChoiceApply),
+    Own("PSBOOL", PsEditorOpenOf<PS_BOOL>, PsEditorApplyOf<PS_BOOL>),
+    Own("PSCHOICE", PsEditorOpenOf<PS_CHOICE>, PsEditorApplyOf<PS_CHOICE>),
     Own("PSLIST", PropSheetRunTe, PsListCommit),
-    Own("PSNUMBER", PsNumberOpen, PsNumberApply),
-    Own("PSSTRING", PsStringOpen, PsStringApply),
+    Own("PSNUMBER", PsEditorOpenOf<PS_NUMBER>, PsEditorApplyOf<PS_NUMBER>),
+    Own("PSSTRING", PsEditorOpenOf<PS_STRING>, PsEditorApplyOf<PS_STRING>),
     Own("PSTLLIST", DlgPrnStyleOpenTe, DlgPstlListCommit),
     OpenOnly("PSTLNEW", DlgPstlNewOpen),
     Own("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),
@@ -415,8 +416,6 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
     return 0;
 }
 
-void DialogReopenTe(SessionContext* s, const char* name) { DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, name); }
-
 static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row) {
     char command[96];
     ListAgainCommand(f, command, sizeof command);
@@ -435,14 +434,7 @@ static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row
     }
 }
 
-// The line command beside the row is emptied.
-static void LcmdTakeTe(SessionContext* s, const DialogAnswerRow& row) {
-    char var[32];
-    snprintf(var, sizeof var, "ZLISTLCMD.%d", row.n);
-    VarPut(s, var, "");
-}
-
 // Another dialog is opened by its launcher itself.
 static void DialogOpenTe(SessionContext* s, const char* name) { DialogLaunch(s, name); }
 
-const DialogDialect kDialectTe = {MsgShowTe, DialogAgainTe, LcmdTakeTe, DialogOpenTe};
+const DialogDialect kDialectTe = {MsgShowTe, DialogAgainTe, DialogListLcmdTake, DialogOpenTe};

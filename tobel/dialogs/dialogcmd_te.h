@@ -19,10 +19,8 @@ int DialogCommitDispatch(SessionContext* s, const char* name);
 int DialogRunShownTe(SessionContext* s, const char* name);
 // The dialog the screen shows (g_ui.dialogShown): the dialog panel on top, its name; 0 for none.
 int DialogShownTe(SessionContext* s, char* name, int size);
-// Reopen: the dialog on top goes (its panel entry, and the task its opener left) without the panel
-// beneath being shown, and DIALOG <name> runs at once.
-void DialogReopenTe(SessionContext* s, const char* name);
 // The edition's ways with its dialogs' answers (dialogs/listwalk.h): its message display by id,
-// and a dialog shown again by reopening it, going back, showing the panel again, laying out its
-// definition anew or showing its list from a refused row.
+// and a dialog shown again by reopening it (the dialog on top goes, its panel entry and the task its
+// opener left, without the panel beneath being shown, and DIALOG <name> runs at once), going back,
+// showing the panel again, laying out its definition anew or showing its list from a refused row.
 extern const DialogDialect kDialectTe;

@@ -24,21 +24,17 @@ enum { HDR_COMMIT_MACRO = 1, HDR_TITLE = 2 };
 const size_t kTitleSize = 96;  // a title's bytes in this dialect, its end included
 const DialogKeyword kHeaderKeys[] = {{"COMMIT_MACRO", HDR_COMMIT_MACRO}, {"TITLE", HDR_TITLE}, {"", 0}};
 
-enum {
-    K_ANNOTATE = 1, K_CHOICES, K_COL, K_COLOR, K_COMMAND, K_HSCROLL, K_LABEL, K_LOWCASE, K_NAME, K_PASSWORD,
-    K_POPUP, K_RANGE, K_REQUIRED, K_ROW, K_SORT, K_TEXT, K_TYPE, K_UPCASE, K_VAR, K_WIDTH
-};
 const DialogKeyword kObjectKeys[] = {
-    {"ANNOTATE", K_ANNOTATE}, {"CHOICES", K_CHOICES}, {"COL", K_COL},   {"COLOR", K_COLOR},
-    {"COMMAND", K_COMMAND},   {"HSCROLL", K_HSCROLL}, {"LABEL", K_LABEL}, {"LOWCASE", K_LOWCASE},
-    {"NAME", K_NAME},         {"PASSWORD", K_PASSWORD}, {"POPUP", K_POPUP}, {"RANGE", K_RANGE},
-    {"REQUIRED", K_REQUIRED}, {"ROW", K_ROW},         {"SORT", K_SORT},   {"TEXT", K_TEXT},
-    {"TYPE", K_TYPE},         {"UPCASE", K_UPCASE},   {"VAR", K_VAR},     {"WIDTH", K_WIDTH},
+    {"ANNOTATE", DLGKW_ANNOTATE}, {"CHOICES", DLGKW_CHOICES},   {"COL", DLGKW_COL},           {"COLOR", DLGKW_COLOR},
+    {"COMMAND", DLGKW_COMMAND},   {"HSCROLL", DLGKW_HSCROLL},   {"LABEL", DLGKW_LABEL},       {"LOWCASE", DLGKW_LOWCASE},
+    {"NAME", DLGKW_NAME},         {"PASSWORD", DLGKW_PASSWORD}, {"POPUP", DLGKW_POPUP},       {"RANGE", DLGKW_RANGE},
+    {"REQUIRED", DLGKW_REQUIRED}, {"ROW", DLGKW_ROW},           {"SORT", DLGKW_SORT},         {"TEXT", DLGKW_TEXT},
+    {"TYPE", DLGKW_TYPE},         {"UPCASE", DLGKW_UPCASE},     {"VAR", DLGKW_VAR},           {"WIDTH", DLGKW_WIDTH},
     {"", 0}};
 
 // The type words of this dialect are the shared ones without their synonyms; an unknown word
-// fails an object that has no type yet, named upper-cased.
-void TypeSet(DialogReading& r, const char* value) {
+// fails an object that has no type yet, named upper-cased: 0, or -1 after that refusal.
+int TypeSet(DialogReading& r, const char* value) {
     DialogObjTe* o = r.obj;
     const int type = DialogTypeOfWord(value, 0);
     if (!type) {
@@ -46,9 +42,9 @@ void TypeSet(DialogReading& r, const char* value) {
         StrCopyField(v, value);
         if (!o->type) {
             MsgShowTeF(r.s, "", "Dialog %s: invalid value, TYPE=%s", r.def->name, StrUpper(v));
-            r.failed = 1;
+            return -1;
         }
-        return;
+        return 0;
     }
     o->type = type;
     if (DialogTypeIn(o->type, DialogTypes(DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT)))
@@ -56,47 +52,29 @@ void TypeSet(DialogReading& r, const char* value) {
     if (o->type == DLGOBJ_CHOICE) o->width = 1;
     if (o->type == DLGOBJ_NUMBER) o->annotate = 1;
     if (o->type == DLGOBJ_LIST || o->type == DLGOBJ_SEPARATOR) o->col = 2;
+    return 0;
 }
 
-// The keywords only some object types take, each with its refusal elsewhere.
+// The keywords only some object types take, each with its refusal elsewhere, beside those both
+// dialects refuse alike.
 const DialogKeywordPlace kObjectPlaces[] = {
-    {K_ANNOTATE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: ANNOTATE only allowed on object type INPUT_NUMBER"},
-    {K_CHOICES, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
-    {K_COL, DialogTypes(DLGOBJ_LIST), 1, "Dialog %s: COL keyword not allowed on object type LIST"},
-    {K_COMMAND, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: COMMAND only allowed on object type BUTTON"},
-    {K_LABEL, DialogTypes(DLGOBJ_OUTPUT, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
+    {DLGKW_ANNOTATE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: ANNOTATE only allowed on object type INPUT_NUMBER"},
+    {DLGKW_COL, DialogTypes(DLGOBJ_LIST), 1, "Dialog %s: COL keyword not allowed on object type LIST"},
+    {DLGKW_COMMAND, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: COMMAND only allowed on object type BUTTON"},
+    {DLGKW_LABEL, DialogTypes(DLGOBJ_OUTPUT, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
      "Dialog %s: LABEL only allowed on object types:\n\nOUTPUT\nINPUT_BOOL\nINPUT_CHOICE\nINPUT_NUMBER\nINPUT_TEXT"},
-    {K_POPUP, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
-    {K_RANGE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
-    {K_REQUIRED, DialogTypes(DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
+    {DLGKW_REQUIRED, DialogTypes(DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
      "Dialog %s: REQUIRED only allowed on object types INPUT_NUMBER, INPUT_TEXT"},
-    {K_WIDTH, DialogTypes(DLGOBJ_STATIC, DLGOBJ_BOOL, DLGOBJ_LIST, DLGOBJ_SEPARATOR), 1,
+    {DLGKW_WIDTH, DialogTypes(DLGOBJ_STATIC, DLGOBJ_BOOL, DLGOBJ_LIST, DLGOBJ_SEPARATOR), 1,
      "Dialog %s: WIDTH keyword not allowed on object type:\n\nSTATIC\nCHECKBOX\nLIST\nSEPARATOR"},
     {0, 0, 0, nullptr},
 };
 
 #define OBJ(member) offsetof(DialogObjTe, member)
-// What each keyword sets; TYPE is a step of its own.
+// What this dialect's own keywords set, beside those both set alike; TYPE is a step of its own.
 const DialogPropRow kObjectProps[] = {
-    {K_ANNOTATE, DLGPROP_FLAG, OBJ(annotate), 0, nullptr},
-    {K_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
-    {K_COL, DLGPROP_CELL, OBJ(col), OBJ(colVar), kDialogNoValue},
-    {K_COLOR, DLGPROP_COLOR, 0, OBJ(colorVar), kDialogNoValue},
-    {K_COMMAND, DLGPROP_TEXT, OBJ(command), 0, "Dialog %s: COMMAND specified with no value"},
-    {K_HSCROLL, DLGPROP_FLAG, OBJ(hscroll), 0, nullptr},
-    {K_LABEL, DLGPROP_LABEL, 0, OBJ(labelVar), kDialogNoValue},
-    {K_LOWCASE, DLGPROP_FLAG, OBJ(lowcase), 0, nullptr},
-    {K_NAME, DLGPROP_NAME, OBJ(name), OBJ(nameVar), kDialogNoValue},
-    {K_PASSWORD, DLGPROP_FLAG, OBJ(password), 0, nullptr},
-    {K_POPUP, DLGPROP_TEXT_OR_REF, OBJ(popup), OBJ(popupVar), kDialogNoValue},
-    {K_RANGE, DLGPROP_RANGE, 0, OBJ(rangeVar), kDialogNoValue},
-    {K_REQUIRED, DLGPROP_FLAG, OBJ(required), 0, nullptr},
-    {K_ROW, DLGPROP_CELL, OBJ(row), OBJ(rowVar), kDialogNoValue},
-    {K_SORT, DLGPROP_FLAG, OBJ(sort), 0, nullptr},
-    {K_TEXT, DLGPROP_TEXT, OBJ(text), 0, kDialogNoValue},
-    {K_UPCASE, DLGPROP_FLAG, OBJ(upcase), 0, nullptr},
-    {K_VAR, DLGPROP_REF, OBJ(var), 0, kDialogNoValue},
-    {K_WIDTH, DLGPROP_CELL, OBJ(width), OBJ(widthVar), kDialogNoValue},
+    {DLGKW_ANNOTATE, DLGPROP_FLAG, OBJ(annotate), 0, nullptr},
+    {DLGKW_COMMAND, DLGPROP_TEXT, OBJ(command), 0, "Dialog %s: COMMAND specified with no value"},
     {0, 0, 0, 0, nullptr},
 };
 #undef OBJ
@@ -121,15 +99,14 @@ std::string LegendOf(const char* popup) {
     return legend;
 }
 
-// The step refuses by the reading's failed flag.
+// Closes the open object; 0, or -1 after its label's refusal (the object freed).
 int ScanObjectClose(DialogReading& r) {
     DialogObjTe* o = r.obj;
     r.obj = nullptr;
     if (o->width == 0 && o->text) o->width = static_cast<int32_t>(strlen(o->text));
     if (o->label && DialogLabelSplit(r.s, MsgShowTeF, r.def->name, o, &r.def->objects)) {
-        r.failed = 1;
         DialogObjFree(o);
-        return 0;
+        return -1;
     }
     if (o->type == DLGOBJ_LIST) {
         if (o->popup && VarIsTrue(r.s, "ZLISTLCMDSHOW")) {
@@ -149,8 +126,6 @@ int ScanObjectClose(DialogReading& r) {
     return 0;
 }
 
-const DialogScanForm kScanTe = {kHeaderKeys, kObjectKeys, "Dialog %s: expected OBJECT, got:\n\n%s", 1, MsgShowTeF};
-
 int ScanHeader(DialogReading& r, int code, const char* value) {
     if (code == HDR_TITLE) StrCopyField(r.def->title, kTitleSize, value);
     else StrCopyField(r.def->commitMacro, value);
@@ -161,9 +136,8 @@ int ScanHeader(DialogReading& r, int code, const char* value) {
 int ScanProperty(DialogReading& r, int code, const char* value) {
     const int rc = DialogPropApply(r.s, kPropsTe, r.def->name, r.obj, code, value);
     if (rc != 1) return rc;
-    assert(code == K_TYPE);
-    TypeSet(r, value);
-    return 0;
+    assert(code == DLGKW_TYPE);
+    return TypeSet(r, value);
 }
 
 // The checks after the source, in this dialect's order and words.
@@ -188,8 +162,9 @@ const DialogCheckRow kChecks[] = {
     {0, 0, nullptr, 0, 0, 0},
 };
 #undef CELL
-const DialogCheckForm kChecksTe = {kChecks, "Dialog %s: expected DIALOG, got %s"};
-const DialogReadForm kReadTe = {&kScanTe, ScanHeader, ScanProperty, ScanObjectClose, &kChecksTe, SIZE_MAX, MsgShowTe, 1};
+const DialogReadForm kReadTe = {kHeaderKeys, kObjectKeys, "Dialog %s: expected OBJECT, got:\n\n%s", 1, MsgShowTeF,
+                                ScanHeader, ScanProperty, ScanObjectClose, kChecks, "Dialog %s: expected DIALOG, got %s",
+                                SIZE_MAX, MsgShowTe, 1};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
@@ -62,7 +63,8 @@ void ColorRefused(SessionContext* s, const char* dialogName, int bad, int32_t) {
 const DialogShownForm kShownTe = {MsgShowTeF, "Dialog %s: diagnostic name too long:\n\n%s", ColorRefused, nullptr, 0};
 const DialogFieldWords kFieldWordsTe = {"Required field '%s', must be specified.",
                                         "Field '%s', invalid value '%s', must be integer number.",
-                                        "Field '%s', invalid value '%s', must be integer between %d and %d.", 1};
+                                        "Field '%s', invalid value '%s', must be integer between %d and %d.", 1,
+                                        MsgShowTe};
 
 // The choices of a CHOICES text, quotes removed; an unquoted choice ends at its last non-blank.
 std::vector<std::string> Choices(const char* text) {
@@ -75,13 +77,6 @@ std::vector<std::string> Choices(const char* text) {
         if (first != '"' && first != '\'') out.back().erase(out.back().find_last_not_of(' ') + 1);
     }
     return out;
-}
-
-// The text without its leading and trailing blanks.
-std::string Trimmed(const char* text) {
-    std::string t = text;
-    size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
-    return a == std::string::npos ? "" : t.substr(a, b - a + 1);
 }
 
 // The line commands typed beside the list's rows are emptied.
@@ -315,13 +310,15 @@ DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
     DialogAnswer a;
     const int n = rows >= 0 ? rows : DialogListCountOf(s, list);
     for (int i = 1; i <= n; i++) {
-        std::string lcmd = Trimmed(VarGet(s, LcmdVar(i).c_str()));
+        std::string lcmd = StrBlanksCut(VarGet(s, LcmdVar(i).c_str()));
         if (lcmd.size() > 63) lcmd.resize(63);
         for (char& c : lcmd) c = AsciiUpper(c);
         if (!lcmd.empty()) a.rows.push_back({i, DialogListEntryOf(s, list, i), lcmd});
     }
     return a;
 }
+
+void DialogListLcmdTake(SessionContext* s, const DialogAnswerRow& row) { VarPut(s, LcmdVar(row.n).c_str(), ""); }
 
 void DialogListRefusedAt(SessionContext* s, int n) {
     TextPanel* p = Te()->panel;
@@ -375,17 +372,12 @@ void DialogListSetTop(SessionContext* s, int first) {
     DialogListBuild(s, list);
 }
 
-void DialogListUp(SessionContext* s, int count) {
+void DialogListScroll(SessionContext* s, int rows) {
     DialogObjTe* list = DialogListObj(s);
     if (!list) return;
-    DialogListSetTop(s, std::max(0, DialogListTopOf(s, list->var) - count) + 1);
-}
-
-void DialogListDown(SessionContext* s, int count) {
-    DialogObjTe* list = DialogListObj(s);
-    if (!list) return;
-    const int n = DialogListCountOf(s, list->var);
-    DialogListSetTop(s, std::max(0, std::min(DialogListTopOf(s, list->var) + count, n - 1)) + 1);
+    int top = DialogListTopOf(s, list->var) + rows;
+    if (rows > 0) top = std::min(top, DialogListCountOf(s, list->var) - 1);
+    DialogListSetTop(s, std::max(0, top) + 1);
 }
 
 namespace {
@@ -462,8 +454,7 @@ void UpDown(SessionContext* s, const char* parameter, bool down) {
         }
     }
     if (amount <= 0) return;
-    if (down) DialogListDown(s, amount);
-    else DialogListUp(s, amount);
+    DialogListScroll(s, down ? amount : -amount);
     AfterScroll(s);
 }
 
@@ -509,26 +500,23 @@ int DialogFieldsValidate(SessionContext* s) {
         const std::string value = raw.data();
         // A password's refusal names it by stars only.
         const std::string shown = o->password ? std::string(value.size(), '*') : value;
-        auto refuse = [&](const std::string& text) {
-            MsgShowTe(s, "", text.c_str());
-            DLMCaretSet(p, f->row, f->col);
-            return -1;
-        };
-        char text[1200];
+        // A choice that is none of the field's choices is refused before the field's own checks.
+        bool refused = false;
         if (o->type == DLGOBJ_CHOICE && strcmp(o->var, "ZCOPY.TO") != 0) {
             const std::string upper = StrUpperCopy(value.c_str());
             bool found = false;
             for (const std::string& c : Choices(o->choices)) found = found || StrUpperCopy(c.c_str()) == upper;
             if (!found) {
+                char text[1200];
                 snprintf(text, sizeof text, "'%s' is not a valid choice.", StrUpperCopy(shown.c_str()).c_str());
-                return refuse(text);
+                MsgShowTe(s, "", text);
+                refused = true;
             }
         }
-        if (const int fault = DialogFieldFault(o, value.c_str())) {
-            DialogFieldRefusal(kFieldWordsTe, fault, o, shown.c_str(), text, sizeof text);
-            return refuse(text);
+        if (refused || DialogFieldAnswer(s, kFieldWordsTe, o, value.c_str(), shown.c_str()) != DLGFIELD_OK) {
+            DLMCaretSet(p, f->row, f->col);
+            return -1;
         }
-        VarPut(s, o->var, value.c_str());
     }
     return 0;
 }
@@ -538,7 +526,7 @@ void DialogEnter(SessionContext* s) {
     if (!TopIsDialog() || !p) return;
     char field[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, field);
-    std::string command = Trimmed(field);
+    std::string command = StrBlanksCut(field);
     if (!command.empty() && command[0] == '&') command.erase(0, 1);
     else PcmdFieldSet(p, "");
     if (!_stricmp(command.c_str(), "3270ENTER")) command.clear();

@@ -5,6 +5,7 @@
 #include "tobel/dialogs/dialogdef_te.h"
 
 struct DialogAnswer;
+struct DialogAnswerRow;
 struct SessionContext;
 struct PcmdTableEntry;
 
@@ -24,12 +25,15 @@ int DialogListLcmdsCollect(SessionContext* s);
 // <list>.<count>, or to rows when given) beside which a line command was typed, in order, with the
 // command without its blanks, upper-cased (left in ZLISTLCMD.<n> until the walk takes it); no verb.
 DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows = -1);
+// The line command beside the answer's row is emptied (as the walk takes it).
+void DialogListLcmdTake(SessionContext* s, const DialogAnswerRow& row);
 // After a refused line command beside entry n: the command gone, the list shown from entry n, the
 // caret on its line-command field and the panel redrawn.
 void DialogListRefusedAt(SessionContext* s, int n);
 void DialogListSetTop(SessionContext* s, int first);
-void DialogListUp(SessionContext* s, int count);
-void DialogListDown(SessionContext* s, int count);
+// The list shown rows further down (rows > 0, its last row shown first at most) or up (rows < 0,
+// from its first row at least).
+void DialogListScroll(SessionContext* s, int rows);
 // A dialog-context command (action: the table row's code minus 1, 0 BOTTOM .. 6 UP): BOTTOM, TOP
 // and RESET (the line commands emptied) move the list, UP and DOWN by the parameter (a number, P
 // a page, H half, C to the caret, M an end); without a list each says it needs one.

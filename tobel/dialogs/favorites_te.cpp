@@ -113,7 +113,7 @@ void FavoriteNewCmd(SessionContext* s) {
 
 namespace {
 
-void FileOpenAgain(SessionContext* s) { DialogReopenTe(s, "FILEOPEN"); }
+void FileOpenAgain(SessionContext* s) { DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, "FILEOPEN"); }
 
 // The directory of the panel beneath the dialog: a File List's path or the edited file's folder;
 // "" for any other panel or none.

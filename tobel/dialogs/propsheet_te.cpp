@@ -11,6 +11,7 @@
 #include "dialogs/fileprofdlg.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/prnstyledlg.h"
+#include "dialogs/propedit.h"
 #include "dialogs/propsheet.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
@@ -27,7 +28,8 @@ PropSheetItem* Editing(SessionContext* s) {
     return item;
 }
 
-// The refusals of the value read back by a checked editor's check (PSCHECK_*), by its type.
+// The refusals of the value read back by a checked editor's check (PSCHECK_*), by its type, and
+// the words of editing a property (a row naming none is passed over without a word).
 const MsgForm kNumberRefusals[] = {
     {"", ""},
     {"PROPSHEET90", "Property '%s' value too long."},
@@ -37,15 +39,9 @@ const MsgForm kNumberRefusals[] = {
     {"PROPSHEET70", "Property '%s' greater than maximum allowed."},
 };
 const MsgForm kStringRefusals[] = {{"", ""}, {"PROPSHEET95", "Property '%s' value too long."}};
-
-// An editor's open step: its variables from the property, its definition shown.
-void EditorShow(SessionContext* s, int type) {
-    PropSheetItem* item = Editing(s);
-    if (!item) return;
-    const PropEditor* ed = PropEditorOf(type);
-    PropEditorVarsSet(s, item, ed->prefix);
-    DialogRunTe(s, ed->definition);
-}
+const PropEditForm kEditForm = {MsgShowTe, {"PROPSHEET65", kLcmdMissing}, {"", nullptr},
+                                {"PROPSHEET55", "Property '%s' is read-only, it can not be edited."},
+                                kNumberRefusals, kStringRefusals, 1};
 
 // Hands "name=value" to the current sheet kind's apply step (EDITOPTIONS, FILEPROF, PRINTSTYLE);
 // its result, or -1 for a sheet of another kind or none.
@@ -60,39 +56,36 @@ int SheetApply(SessionContext* s, const char* text) {
     return -1;
 }
 
-// An accepted value: stored in the property, applied by the sheet's kind, the list shown again
-// whatever the apply step answered.
-void Accept(SessionContext* s, PropSheetItem* item, const char* value) {
-    StrCopyField(item->value, value);
+}  // namespace
+
+void PsEditorOpen(SessionContext* s, int type) {
+    PropSheetItem* item = Editing(s);
+    if (!item) return;
+    if (type == PS_NUMBER) {
+        char range[32];
+        snprintf(range, sizeof range, "%d,%d", (int)item->min, (int)item->max);
+        VarPut(s, "PsNumber.Range", range);
+    }
+    const PropEditor* ed = PropEditorOf(type);
+    PropEditorVarsSet(s, item, ed->prefix);
+    DialogRunTe(s, ed->definition);
+}
+
+// An accepted value is applied by the sheet's kind and the list shown again, whatever the apply
+// step answered; a refused one shows the editor again with what was typed.
+void PsEditorApply(SessionContext* s, int type) {
+    PropSheetItem* item = Editing(s);
+    if (!item) return;
+    const PropEditor* ed = PropEditorOf(type);
+    if (PropEditValueTake(s, item, *ed, kEditForm) != 0) {
+        TaskFreeTopTe(s);
+        DialogRunTe(s, ed->definition);
+        return;
+    }
     const std::string text = std::string(item->name) + "=" + item->value;
     SheetApply(s, text.c_str());
     PanelBack(s);
 }
-
-// A refused value: its message, and the editor again with what was typed.
-void Refuse(SessionContext* s, const char* id, const char* format, const char* name, const char* definition) {
-    MsgShowTeF(s, id, format, name);
-    TaskFreeTopTe(s);
-    DialogRunTe(s, definition);
-}
-
-// An editor's ENTER: a refused value said and the editor shown again; an accepted one (a choice
-// typed in any case keeping the choice's own spelling) stored and applied.
-void EditorApply(SessionContext* s, int type) {
-    PropSheetItem* item = Editing(s);
-    if (!item) return;
-    const PropEditor* ed = PropEditorOf(type);
-    std::string value = VarGet(s, (std::string(ed->prefix) + ".Value").c_str());
-    const int check = ed->checked ? PropValueCheck(item, value.c_str()) : PSCHECK_OK;
-    const MsgForm* refusals = type == PS_NUMBER ? kNumberRefusals : kStringRefusals;
-    if (check != PSCHECK_OK) return Refuse(s, refusals[check].id, refusals[check].text, item->name, ed->definition);
-    if (item->type == PS_CHOICE)
-        for (int i = 0; i < item->choiceCount; i++)
-            if (!_stricmp(item->choices[i], value.c_str())) value = item->choices[i];
-    Accept(s, item, value.c_str());
-}
-
-}  // namespace
 
 void PropSheetRunTe(SessionContext* s) {
     PropSheet* sheet = s->propSheet;
@@ -123,20 +116,12 @@ int Unsupported(SessionContext* s, const DialogAnswerRow& row, const ListForm&) 
 
 // E: the editor of the row's property, by its type; a read-only one is refused.
 int PropertyEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    PropSheet* sheet = s->propSheet;
-    if (sheet->viewOnly[0]) {
-        MsgShowTe(s, "", sheet->viewOnly);
-        return ListAgain(s);
-    }
-    PropSheetItem* item = PropSheetItemFind(sheet, row.text.substr(0, row.text.find(' ')).c_str());
-    if (!item) return LIST_DONE;
-    sheet->editing = item;
-    const PropEditor* ed = PropEditorOf(item->type);
-    if (!ed) {
-        MsgShowTeF(s, "PROPSHEET55", "Property '%s' is read-only, it can not be edited.", item->name);
-        return ListAgain(s);
-    }
-    DialogLaunch(s, ed->definition);
+    PropSheetItem* item = nullptr;
+    const int picked = PropEditPick(s, s->propSheet, row.text.c_str(), kEditForm, &item);
+    // The property named is the one being edited, a read-only one too.
+    if (item) s->propSheet->editing = item;
+    if (picked == PROPEDIT_REFUSED) return ListAgain(s);
+    if (picked == PROPEDIT_PICKED) DialogLaunch(s, PropEditorOf(item->type)->definition);
     return LIST_DONE;
 }
 
@@ -160,21 +145,3 @@ void PsListCommit(SessionContext* s) {
     }
     ListWalk(s, a, kForm);
 }
-
-void PsNumberOpen(SessionContext* s) {
-    if (PropSheetItem* item = Editing(s)) {
-        char range[32];
-        snprintf(range, sizeof range, "%d,%d", (int)item->min, (int)item->max);
-        VarPut(s, "PsNumber.Range", range);
-        EditorShow(s, PS_NUMBER);
-    }
-}
-
-void PsStringOpen(SessionContext* s) { EditorShow(s, PS_STRING); }
-void PsChoiceOpen(SessionContext* s) { EditorShow(s, PS_CHOICE); }
-void PsBoolOpen(SessionContext* s) { EditorShow(s, PS_BOOL); }
-
-void PsNumberApply(SessionContext* s) { EditorApply(s, PS_NUMBER); }
-void PsStringApply(SessionContext* s) { EditorApply(s, PS_STRING); }
-void PsChoiceApply(SessionContext* s) { EditorApply(s, PS_CHOICE); }
-void PsBoolApply(SessionContext* s) { EditorApply(s, PS_BOOL); }

@@ -11,15 +11,13 @@ struct SessionContext;
 void PropSheetRunTe(SessionContext* s);
 // ENTER on PSLIST: the first line command found opens the editor of that entry's property.
 void PsListCommit(SessionContext* s);
-// The editors' open steps: the property being edited in <Editor>.Name and .Value (PsNumber.Range
-// "min,max", PsChoice.Choices), the definition shown.
-void PsNumberOpen(SessionContext* s);
-void PsStringOpen(SessionContext* s);
-void PsChoiceOpen(SessionContext* s);
-void PsBoolOpen(SessionContext* s);
-// The editors' ENTER steps: a refused value is reported and its editor shown again with what was
+// An editor's open step, by the property type it edits: the property being edited in
+// <Editor>.Name and .Value (PsNumber.Range "min,max", PsChoice.Choices), the definition shown.
+void PsEditorOpen(SessionContext* s, int type);
+// An editor's ENTER step: a refused value is reported and its editor shown again with what was
 // typed; an accepted one is stored, applied, and the list shown again.
-void PsNumberApply(SessionContext* s);
-void PsStringApply(SessionContext* s);
-void PsChoiceApply(SessionContext* s);
-void PsBoolApply(SessionContext* s);
+void PsEditorApply(SessionContext* s, int type);
+// The two as the steps of the dialog table's rows of the editors (PSNUMBER, PSSTRING, PSCHOICE,
+// PSBOOL): Type is the property type.
+template <int Type> void PsEditorOpenOf(SessionContext* s) { PsEditorOpen(s, Type); }
+template <int Type> void PsEditorApplyOf(SessionContext* s) { PsEditorApply(s, Type); }

@@ -4,22 +4,17 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/calls.h"
 #include "core/dialogstep.h"
 #include "core/tasks.h"
-#include "core/fileopmsg.h"
 #include "core/vars.h"
 
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "filelist/dirlist.h"
 #include "filelist/fileserv.h"
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
-#include "tobel/filelist/flistsel_te.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
-#include "tobel/filelist/flistpanel_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 

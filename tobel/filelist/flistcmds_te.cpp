@@ -8,14 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/calls.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
-#include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistpcmdswitch.h"
 #include "filelist/flistview.h"

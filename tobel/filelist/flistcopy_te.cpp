@@ -21,7 +21,6 @@
 #include "filelist/flist.h"
 #include "filelist/flistlcmd.h"
 #include "tobel/filelist/fileserv_te.h"
-#include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/core/calls_te.h"
 #include "tobel/core/msg_te.h"

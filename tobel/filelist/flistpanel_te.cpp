@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/memory.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "filelist/dirlist.h"
@@ -17,7 +16,6 @@
 #include "tobel/core/colours_te.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/core/keys_te.h"
-#include "tobel/core/msg_te.h"
 #include "tobel/core/panel_te.h"
 #include "tobel/core/session_te.h"
 

@@ -6,16 +6,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/memory.h"
-#include "core/msg.h"
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
-#include "filelist/flistlcmd.h"
+#include "filelist/flistrange.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
 #include "tobel/filelist/flist_te.h"
@@ -94,6 +91,10 @@ void FListSelectionClear(SessionContext* s) {
     ft->selectionActive = 0;
 }
 
+// A Shift+click runs from the nearest file selected, before the one clicked first; with none,
+// nothing more is selected.
+static const FListRangeForm kRangeTobel = {.nearestFile = 1, .targetAlone = 0};
+
 void FListEntrySelectRange(SessionContext* s, DirEntry* e) {
     FListTe* ft = FListTeCurrent();
     if (!ft || !e) return;
@@ -107,30 +108,7 @@ void FListEntrySelectRange(SessionContext* s, DirEntry* e) {
         MsgShowTe(s, "FLIST09", "Only allowed to select one directory.");
         return;
     }
-    DListNode* from = nullptr;
-    DListNode* to = nullptr;
-    bool seenE = false;
-    for (DListNode* n = ft->fl->dirList->files.head; n; n = n->next) {
-        if (n == &e->link) {
-            seenE = true;
-            if (from) {
-                to = n;
-                break;
-            }
-            continue;
-        }
-        if (!EntryOf(n)->selected) continue;
-        if (!seenE) from = n;
-        else {
-            from = &e->link, to = n;
-            break;
-        }
-    }
-    if (!from || !to) return;
-    for (DListNode* n = from;; n = n->next) {
-        if (!EntryOf(n)->excluded) EntryOf(n)->selected = 1;
-        if (n == to) break;
-    }
+    FListSelectRange(ft->fl, e, kRangeTobel);
 }
 
 // The view moved by a number of lines, kept between the top and the Bottom marker's line; the line

@@ -5,6 +5,7 @@
 
 #include "core/vars.h"
 #include "filelist/flistcmds.h"
+#include "filelist/flistshown.h"
 #include "filelist/flisttask.h"
 #include "tobel/core/calls_te.h"
 #include "tobel/core/chrome_te.h"
@@ -26,7 +27,7 @@ void FListPanelShow(SessionContext* s, PanelStackEntry* entry) {
     FListTe* ft = entry->flist ? FListTeOf(entry->flist) : FListTeCurrent();
     if (!ft) return;
     FListTeMakeCurrent(s, ft);
-    FListPathVarSet(s, ft->fl);
+    FListPathVarPut(s, ft->fl, kFListPathVarTe);
     if (FListRefreshDue(ft->fl)) FListRefresh(s);
     FListActionWordsRefresh(s);
     FListPanelBuild(s, ft);

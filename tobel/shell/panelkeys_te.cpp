@@ -200,8 +200,7 @@ static bool ListScrolledAtEdge(TextPanel* p, int dir) {
         if (dir < 0 ? p->caretRow != list.firstRow || list.top == 0
                     : p->caretRow != p->lastEditRow || list.top == list.count - 1)
             return false;
-        if (dir < 0) DialogListUp(p->s, 1);
-        else DialogListDown(p->s, 1);
+        DialogListScroll(p->s, dir < 0 ? -1 : 1);
         DLMRowsInvalidate(p, p->firstEditRow, p->editRowCount);
         return true;
     }

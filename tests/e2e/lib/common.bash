@@ -213,6 +213,8 @@ box_press() {
 # waits until the box has gone.
 box_click() {
   local l t r b
+  # The box may be up, with its text, a moment before its buttons can be found.
+  wait_for 10 drive rect '#32770' "$1"
   read -r l t r b < <(drive rect '#32770' "$1" | tr -d '\r') || fail "no button $1 in the message box: $(box_text)"
   xdotool mousemove $(( (l + r) / 2 )) $(( (t + b) / 2 )) click 1
   wait_for 10 box_gone || fail "message box stayed after a click on button $1: $(box_text)"

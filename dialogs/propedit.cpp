@@ -1,0 +1,46 @@
+// One property of a sheet picked for its editor and given its edited value, for either edition.
+#include "dialogs/propedit.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/session.h"
+#include "core/vars.h"
+
+int PropEditPick(SessionContext* s, PropSheet* sheet, const char* row, const PropEditForm& f, PropSheetItem** item) {
+    *item = nullptr;
+    if (sheet->viewOnly[0]) {
+        f.say(s, "", sheet->viewOnly);
+        return PROPEDIT_REFUSED;
+    }
+    if (!row) {
+        MsgFormShow(s, f.say, f.noRow);
+        return PROPEDIT_REFUSED;
+    }
+    const std::string name(row, strcspn(row, " "));
+    *item = PropSheetItemFind(sheet, name.c_str());
+    if (!*item) {
+        if (f.notFound.text) MsgFormShow(s, f.say, f.notFound, name.c_str());
+        return PROPEDIT_UNKNOWN;
+    }
+    if (!PropEditorOf((*item)->type)) {
+        MsgFormShow(s, f.say, f.readOnly, (*item)->name);
+        return PROPEDIT_REFUSED;
+    }
+    return PROPEDIT_PICKED;
+}
+
+int PropEditValueTake(SessionContext* s, PropSheetItem* item, const PropEditor& ed, const PropEditForm& f) {
+    std::string value = VarGet(s, (std::string(ed.prefix) + ".Value").c_str());
+    const int check = ed.checked ? PropValueCheck(item, value.c_str()) : PSCHECK_OK;
+    if (check != PSCHECK_OK) {
+        const MsgForm* refusals = &ed == PropEditorOf(PS_NUMBER) ? f.numberRefusals : f.stringRefusals;
+        MsgFormShow(s, f.say, refusals[check], item->name);
+        return -1;
+    }
+    if (f.choiceSpelling && item->type == PS_CHOICE)
+        for (int i = 0; i < item->choiceCount; i++)
+            if (!_stricmp(item->choices[i], value.c_str())) value = item->choices[i];
+    StrCopyField(item->value, value.c_str());
+    return 0;
+}
