@@ -120,8 +120,7 @@ int EditPopupItem(const char* value, int n, char* out) {
 void EditPopupCmd(SessionContext* s, int item) {
     char text[EDIT_POPUP_ITEM_MAX + 1];
     if (!EditPopupItem(VarGet(s, "ZEDIT.POPUP"), item, text) || strcmp(text, "--------") == 0) return;
-    EditRecord* e = EditOfTopTask(s);
-    if (text[0] == ':' && e) SelectionClear(e);
+    SelectionClearForLineCommand(EditOfTopTask(s), text);
     CallPcmdExecute(s, text);
 }
 

@@ -135,3 +135,7 @@ void SelectionStore(EditRecord* e, int mode, LineRecord* anchor, int anchorCol, 
 }
 
 int SelectionExists(EditRecord* e) { return e->selAnchorLine && e->selEndLine && e->selMode != SEL_NONE; }
+
+void SelectionClearForLineCommand(EditRecord* e, const char* command) {
+    if (e && command[0] == ':') SelectionClear(e);
+}

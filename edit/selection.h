@@ -24,3 +24,6 @@ void SelectionClear(EditRecord* e);
 void SelectionStore(EditRecord* e, int mode, LineRecord* anchor, int anchorCol, LineRecord* end, int endCol);
 // 1 when a selection exists (an anchor and an end line).
 int SelectionExists(EditRecord* e);
+// A command that begins with ':' is a line command for the cursor line, which drops the edit's
+// selection first (nothing without an edit).
+void SelectionClearForLineCommand(EditRecord* e, const char* command);

@@ -81,8 +81,7 @@ static void SharedRun(SessionContext* s, int, const char* command, const char* v
 void KeyMapRunAs(SessionContext* s, const KeyMapForm& f, const char* value) {
     char run[KEY_VALUE_MAX];
     StrCopyField(run, value);
-    EditRecord* e = f.lineCmdEdit(s);
-    if (e && run[0] == ':') SelectionClear(e);
+    SelectionClearForLineCommand(f.lineCmdEdit(s), run);
     char verb[32];
     KeyValueVerb(run, f.verbCuts, verb, f.verbMax + 1);
     if (f.ownVerb && f.ownVerb(s, f.context, run, verb)) return;

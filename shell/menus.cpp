@@ -11,6 +11,7 @@
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/options.h"
+#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
@@ -141,14 +142,7 @@ static void MenuOpen(SessionContext* s, const BuiltinMenuName& row) {
 
 void MenuApply(SessionContext* s, const char* params) {
     char name[64];
-    const char* p = params ? params : "";
-    while (*p == ' ') ++p;
-    StrCopyField(name, p);
-    for (char* end = name + strlen(name); end > name && end[-1] == ' ';) *--end = '\0';
-    if (!name[0]) {
-        MsgShow(s, "", "MENUAPPLY requires one parameter:\n\nP1 = menu-name");
-        return;
-    }
+    if (!MenuNameTake(s, "MENUAPPLY", params, name, sizeof name, nullptr)) return;
     for (const BuiltinMenuName& row : kBuiltinNames) {
         if (strcmp(row.name, name) != 0) continue;
         if (row.needsAvailable) {
@@ -502,4 +496,14 @@ const char* MenuMnemonicPad(char mnemonic) {
 
 void MenuPopupLineText(char mnemonic, const char* legend, int opensMenu, char* out, size_t size) {
     snprintf(out, size, "%c%s%s%s", mnemonic, MenuMnemonicPad(mnemonic), legend, opensMenu ? " >" : "");
+}
+
+int MenuNameTake(SessionContext* s, const char* verb, const char* params, char* out, size_t size,
+                 void (*say)(SessionContext* s, const char* id, const char* text)) {
+    StrCopyField(out, size, StrBlanksCut(params ? params : "").c_str());
+    if (out[0]) return 1;
+    char text[96];
+    snprintf(text, sizeof text, "%s requires one parameter:\n\nP1 = menu-name", verb);
+    (say ? say : MsgShow)(s, "", text);
+    return 0;
 }

@@ -60,3 +60,8 @@ const char* MenuMnemonicPad(char mnemonic);
 // A pop-up line into out (size bytes): the mnemonic, its padding, the legend, and " >" after the
 // legend of an item that opens a sub-menu.
 void MenuPopupLineText(char mnemonic, const char* legend, int opensMenu, char* out, size_t size);
+// The menu name a menu command (verb) is given, its blanks cut, into out (size bytes; a longer
+// one is cut). An empty one is refused as "<verb> requires one parameter" through say (null:
+// MsgShow); 0 then, else 1.
+int MenuNameTake(SessionContext* s, const char* verb, const char* params, char* out, size_t size,
+                 void (*say)(SessionContext* s, const char* id, const char* text));

@@ -62,6 +62,23 @@ TEST(Selection, MarksByMode) {
     EXPECT_EQ(nullptr, o.e->selAnchorLine);
 }
 
+// A command that begins with ':' acts on the cursor line: the selection goes before it runs; any
+// other command keeps it, and without an edit nothing happens.
+TEST(Selection, ALineCommandDropsIt) {
+    const struct {
+        const char* command;
+        bool kept;
+    } cases[] = {{":D", false}, {":TS", false}, {"D", true}, {"FIND x", true}, {"", true}};
+    for (const auto& c : cases) {
+        OpenEdit o({"abcdef", "ghijkl"});
+        SelectionStore(o.e, SEL_STREAM, o.Data(1), 2, o.Data(2), 4);
+        SelectionClearForLineCommand(o.e, c.command);
+        EXPECT_EQ(c.kept, SelectionExists(o.e) != 0) << c.command;
+        EXPECT_EQ(c.kept ? "1:2-" + std::to_string(SEL_TO_END) + " 2:1-3" : "", Marks(o)) << c.command;
+    }
+    SelectionClearForLineCommand(nullptr, ":D");
+}
+
 TEST(Selection, StreamMadeBackwardsReadsInTextOrder) {
     OpenEdit o(Lines(25));
     SelectionStore(o.e, SEL_STREAM, o.Data(20), 10, o.Data(12), 3);

@@ -95,6 +95,8 @@ TEST(Menus, MenuCommandNamesAndAvailability) {
         {"MENU Search", "MenuApply:  menu not found:  Search", ""},
         {"MENU MyMenu", "MenuApply:  menu not found:  MyMenu", ""},  // still "undefined"
         {"MENU", "MENUAPPLY requires one parameter:\n\nP1 = menu-name", ""},
+        {"MENU   ", "MENUAPPLY requires one parameter:\n\nP1 = menu-name", ""},
+        {"MENU  Help  ", "", "Help"},
         {"MENU Help", "", "Help"},
     };
     for (const Case& c : cases) {

@@ -220,6 +220,13 @@ TEST_F(TextMenus, FaultsShowThePanelBefore) {
     EXPECT_EQ(RoutedLines(), std::vector<std::string>{"MENU GOOD"});
     EXPECT_EQ(MenuShowTe(s, std::string(31, 'n').c_str()), -1);
     EXPECT_NE(UiMessagesJoined().find("MENU25: Menu name longer than 30 characters"), std::string::npos);
+    // A name of blanks is no name; blanks round a name are cut.
+    Ui().messages.clear();
+    EXPECT_EQ(MenuShowTe(s, "   "), -1);
+    EXPECT_EQ(UiMessagesJoined(), "MENU requires one parameter:\n\nP1 = menu-name");
+    EXPECT_EQ(Stack(), "menu:GOOD ");
+    ASSERT_EQ(MenuShowTe(s, "  good  "), 0);
+    EXPECT_EQ(Stack(), "menu:GOOD ");
     // The good menu's file goes bad under a dialog shown over it; going back shows the panel below.
     PanelStackPush(s, "dialog", "x");
     Menu("good", "1,V,A,CMD\n");

@@ -12,6 +12,8 @@ struct EditRecord;
 // tells so. Nothing without an edit.
 void EditCursorOffLines(SessionContext* s, EditRecord* e);
 void PcmdFieldFocus(TextPanel* p);
+// The field shows the text from its first character on; its row is repainted.
+void FieldTextShow(TextPanel* p, PanelObj* f, const char* text);
 void PcmdFieldSet(TextPanel* p, const char* text);
 // The primary-command row's label, command ('C') or option ('O'); also before a panel exists.
 void PcmdLabelSetFor(SessionContext* s, char letter);
@@ -35,9 +37,6 @@ int PanelPfKeyRun(TextPanel* p, int n);
 void PanelKeyMapRun(TextPanel* p, const char* map, const char* key);
 void PanelCharTyped(TextPanel* p, char c);
 void PanelButtonPress(TextPanel* p, int row, int col);
-// A line command (':' first) about to act on the cursor line of the edit shown: the edit's
-// selection goes.
-void PanelLineCommandSelectionClear(const char* value);
 int PanelScrollBarClick(TextPanel* p, int x, int y);
 // Performs an action key's action ("CarriageReturn", "3270Enter"; others do nothing). Returns 1
 // when the name was one of the two.

@@ -278,12 +278,10 @@ int MenuShowTe(SessionContext* s, const char* name) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;
     char upper[256];
-    StrCopyField(upper, StrUpperCopy(StrBlanksCut(name ? name : "").c_str()).c_str());
+    const int given = MenuNameTake(s, "MENU", name, upper, sizeof upper, MsgShowTe);
+    StrUpper(upper);
     MenuTeFree();
-    if (!upper[0]) {
-        MsgShowTe(s, "", "MENU requires one parameter:\n\nP1 = menu-name");
-        return MenuRefused(s, upper);
-    }
+    if (!given) return MenuRefused(s, upper);
     if (strlen(upper) > MENU_NAME_MAX) {
         MsgShowTeF(s, "MENU25", "Menu name longer than %d characters:  %s", MENU_NAME_MAX, name);
         return MenuRefused(s, upper);
@@ -437,13 +435,9 @@ void MenuItemRun(SessionContext* s, const char* itemText, const char* idText, in
 }
 
 void MenuBarCmd(SessionContext* s, const char* parameter) {
-    const char* param = parameter ? parameter : "";
-    while (*param == ' ') param++;
-    if (!*param) {
-        MsgShowTe(s, "", "MENUBAR requires one parameter:\n\nP1 = menu-name");
-        return;
-    }
-    const char letter = AsciiUpper(*param);
+    char name[64];
+    if (!MenuNameTake(s, "MENUBAR", parameter, name, sizeof name, MsgShowTe)) return;
+    const char letter = AsciiUpper(name[0]);
     for (const MenuBarItem* item = Te()->menuBar ? Te()->menuBar->first : nullptr; item; item = item->next) {
         if (item->legend[0] != letter) continue;
         TextPanel* p = Te()->panel;

@@ -18,7 +18,6 @@
 #include "edit/editwnd.h"
 #include "edit/fieldtext.h"
 #include "edit/typing.h"
-#include "edit/selection.h"
 #include "dialogs/dialogdef.h"
 #include "shell/keys.h"
 #include "core/history.h"
@@ -117,12 +116,14 @@ void PcmdFieldFocus(TextPanel* p) {
     if (FListOnPanel()) FListRowStatusShow(p->s);
 }
 
-void PcmdFieldSet(TextPanel* p, const char* text) {
-    PanelObj* f = DLMObjFind(p, "PCMDINFIELD");
-    if (!f) return;
+void FieldTextShow(TextPanel* p, PanelObj* f, const char* text) {
     DLMObjSetText(f, text);
     f->textOffset = 0;
-    RowRedraw(p, PcmdRow(p));
+    RowRedraw(p, f->row);
+}
+
+void PcmdFieldSet(TextPanel* p, const char* text) {
+    if (PanelObj* f = DLMObjFind(p, "PCMDINFIELD")) FieldTextShow(p, f, text);
 }
 
 void PcmdLabelSetFor(SessionContext* s, char letter) {
@@ -406,13 +407,19 @@ void PanelCharTyped(TextPanel* p, char c) {
     FieldCharType(p, c);
 }
 
-void PanelKeyDelete(TextPanel* p) {
-    if (!p) return;
-    if (EditRecord* e = EditAtCaret(p)) return EditDelCharKeyTe(e);
+// Delete (toEnd false) or DELEOL (toEnd true) at the caret: on a line of the edit the edit's own
+// key; else in the field the character under the caret, or the text from it to the end, goes; a
+// protected cell says so.
+static void DeleteAtCaret(TextPanel* p, bool toEnd) {
+    if (EditRecord* e = EditAtCaret(p)) return toEnd ? EditDelEolCmdTe(e) : EditDelCharKeyTe(e);
     PanelObj* f = FieldOrProtected(p);
     if (!f) return;
-    FieldTextDelete(f->text, f->contentWidth, ContentIndex(p, f));
+    (toEnd ? FieldTextClearFrom : FieldTextDelete)(f->text, f->contentWidth, ContentIndex(p, f));
     RowRedraw(p, f->row);
+}
+
+void PanelKeyDelete(TextPanel* p) {
+    if (p) DeleteAtCaret(p, false);
 }
 
 void PanelKeyBackspace(TextPanel* p) {
@@ -436,19 +443,11 @@ void PanelKeyBackspace(TextPanel* p) {
 static void FieldClear(TextPanel* p) {
     PanelObj* f = FieldUnderCaret(p);
     if (!f) return;
-    DLMObjSetText(f, "");
-    f->textOffset = 0;
-    RowRedraw(p, f->row);
+    FieldTextShow(p, f, "");
     DLMCaretSet(p, f->row, f->col);
 }
 
-void FieldDelEol(TextPanel* p) {
-    if (EditRecord* e = EditAtCaret(p)) return EditDelEolCmdTe(e);
-    PanelObj* f = FieldOrProtected(p);
-    if (!f) return;
-    FieldTextClearFrom(f->text, f->contentWidth, ContentIndex(p, f));
-    RowRedraw(p, f->row);
-}
+void FieldDelEol(TextPanel* p) { DeleteAtCaret(p, true); }
 
 void FieldCopyToClipboard(TextPanel* p) {
     PanelObj* f = FieldUnderCaret(p);
@@ -580,11 +579,6 @@ static const char* const kPlainVerbs[] = {"END",    "3270ENTER", "HELP",   "KEYS
 
 // Where a mapped value comes from: a function key or a key map.
 enum MappedSource { FROM_PFKEY, FROM_KEYMAP };
-
-void PanelLineCommandSelectionClear(const char* value) {
-    PanelStackEntry* top = PanelStackTop();
-    if (value[0] == ':' && top && !strcmp(top->kind, "task") && top->edit) SelectionClear(top->edit);
-}
 
 // The value of a command put into the primary-command field and entered on the current panel; a
 // File List takes a function key's UP and DOWN as scroll commands with the caret on the field.

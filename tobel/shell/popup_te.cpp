@@ -14,6 +14,7 @@
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
 #include "edit/fieldtext.h"
+#include "edit/selection.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistbar.h"
@@ -39,12 +40,6 @@ PopupMenuTe* g_popup = nullptr;
 
 void Add(PopupMenuTe* m, const char* text) {
     if (m->count < POPUP_ITEMS_MAX) StrCopyField(m->items[m->count++], text);
-}
-
-bool OneOf(const char* item, std::initializer_list<const char*> texts) {
-    for (const char* t : texts)
-        if (!strcmp(item, t)) return true;
-    return false;
 }
 
 // ---- Item lists ----
@@ -115,12 +110,6 @@ FListTe* ListWithField(const char* field, PanelObj** f) {
     return *f ? ft : nullptr;
 }
 
-void FieldShow(PanelObj* f, const char* text) {
-    DLMObjSetText(f, text);
-    f->textOffset = 0;
-    DLMRowsInvalidate(Te()->panel, f->row, 1);
-}
-
 // The item when it is one of the choices of the File List header's list, else the default after a
 // message that says so.
 const char* Valid(SessionContext* s, const char* item, const char* list, const char* what, const char* byDefault) {
@@ -176,7 +165,7 @@ void HeaderPickRun(SessionContext* s, const HeaderPick& h, const char* item) {
     if (&h == &kSortPick && FListSortPathRefused(s, item, several, MsgShowTe)) return;
     if (&h == &kModePick) ft->modeChar = item[0];
     VarPut(s, h.var, item);
-    if (h.then == THEN_FIELD_SHOWN) return FieldShow(f, item);
+    if (h.then == THEN_FIELD_SHOWN) return FieldTextShow(Te()->panel, f, item);
     if (h.then == THEN_RELAUNCH) return FListRelaunchTe(s, ft);
     char command[96];
     snprintf(command, sizeof command, "SORT %.30s %.30s", VarGet(s, "ZFLIST.LASTSORT.FIELD"),
@@ -192,7 +181,7 @@ void PickHistory(SessionContext* s, const char* item, const char* field, const c
         MsgShowTeF(s, "", "The %s history fills the %s field of a File List; no File List is shown.", what, what);
         return;
     }
-    FieldShow(f, item);
+    FieldTextShow(Te()->panel, f, item);
     FListPanelInput(s);
 }
 void PickPathHistory(SessionContext* s, const char* item) { PickHistory(s, item, "FLISTPXBPATH", "Path"); }
@@ -230,10 +219,10 @@ void PickEdit(SessionContext* s, const char* item) {
     TextPanel* p = Te()->panel;
     const PanelStackEntry* top = PanelStackTop();
     if (!p || !item[0] || !top || strcmp(top->kind, "task") != 0 || !top->edit) return;
-    PanelLineCommandSelectionClear(item);
+    SelectionClearForLineCommand(top->edit, item);
     char command[POPUP_ITEM_TEXT];
     StrCopyField(command, item);
-    if (OneOf(command, {"Cut", "Copy", "Delete"})) {
+    if (!strcmp(command, "Cut") || !strcmp(command, "Copy") || !strcmp(command, "Delete")) {
         CallPcmdExecute(s, command);
         return;
     }
@@ -245,7 +234,7 @@ void PickChoice(SessionContext*, const char* item) {
     TextPanel* p = Te()->panel;
     PanelObj* o = p ? DLMObjAt(p, p->caretRow, p->caretCol) : nullptr;
     if (!o || o->type != POBJ_CHOICE) return;
-    FieldShow(o, item);
+    FieldTextShow(p, o, item);
 }
 
 struct PopupKind {
