@@ -9,13 +9,12 @@
 #include <functional>
 #include <string>
 
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "filelist/convert.h"
+#include "filelist/convertlength.h"
 #include "filelist/convertnames.h"
-#include "filelist/filehead.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/core/msg_te.h"
 
@@ -50,16 +49,16 @@ const char* const kCharsetNames[] = {"", "ASCII-ISO8859", "ASCII-IBMPC", "EBCDIC
 // A name names its directory when it holds a backslash.
 int HasFolder(const char* path) { return strchr(path, '\\') != nullptr; }
 
-// The refusal of a record length outside 1 .. CONVERT_TE_LRECL_MAX, the value as it was given.
-void LengthRefuse(SessionContext* s, const ConvertIds& ids, const char* text) {
-    MsgShowTeF(s, ids.values, "Record length must be a number from 1 to %d:  '%s'", (int)CONVERT_TE_LRECL_MAX, text);
+// How a record length is taken and refused, under the conversion's id: a field without its blanks.
+ConvertLengthForm LengthForm(const ConvertIds& ids) {
+    return {MsgShowTe, {ids.values, "Record length must be a number from 1 to %d:  '%s'"}, 1};
 }
 
 int LengthValid(SessionContext* s, const ConvertIds& ids, int32_t length) {
     if (length >= 1 && length <= CONVERT_TE_LRECL_MAX) return 1;
     char text[16];
     snprintf(text, sizeof text, "%d", (int)length);
-    LengthRefuse(s, ids, text);
+    ConvertLengthRefuse(s, LengthForm(ids), CONVERT_TE_LRECL_MAX, text);
     return 0;
 }
 
@@ -97,14 +96,7 @@ int Convert(SessionContext* s, const ConvertIds& ids, const char* oldFile, const
 
 // A record length field: 0 with the value, or -1 after the refusal naming what it holds.
 int LengthField(SessionContext* s, const ConvertIds& ids, const char* var, int32_t* value) {
-    char text[64];
-    StrCopyField(text, VarGet(s, var));
-    const std::string number = StrBlanksCut(text);
-    if (NumberOperand(number.c_str(), 1, CONVERT_TE_LRECL_MAX, value) != 0) {
-        LengthRefuse(s, ids, number.c_str());
-        return -1;
-    }
-    return 0;
+    return ConvertLengthTake(s, LengthForm(ids), var, CONVERT_TE_LRECL_MAX, value);
 }
 
 void DefaultWhenEmpty(SessionContext* s, const char* var, const char* value) {
@@ -121,6 +113,14 @@ int CharsetCode(const char* name) {
     for (int code = CHARSET_ISO8859; code <= CHARSET_EBCDIC; code++)
         if (_stricmp(name, kCharsetNames[code]) == 0) return code;
     return 0;
+}
+
+// CONVERT2 and CONVERT3: their one record length field, then the conversion of the dialog's fields.
+void LengthCommit(SessionContext* s, const ConvertIds& ids,
+                  int (*convert)(SessionContext*, const char*, const char*, int32_t)) {
+    int32_t length = 0;
+    if (LengthField(s, ids, "ZCONVERT.LRECL", &length) != 0) return;
+    convert(s, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(), length);
 }
 
 }  // namespace
@@ -222,17 +222,9 @@ void DlgConvert1Commit(SessionContext* s) {
                            Terminator(Field(s, "ZCONVERT.TERMINATOR.NEW").c_str()));
 }
 
-void DlgConvert2Commit(SessionContext* s) {
-    int32_t length = 0;
-    if (LengthField(s, kVToF, "ZCONVERT.LRECL", &length) != 0) return;
-    FileConvertVToF(s, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(), length);
-}
+void DlgConvert2Commit(SessionContext* s) { LengthCommit(s, kVToF, FileConvertVToF); }
 
-void DlgConvert3Commit(SessionContext* s) {
-    int32_t length = 0;
-    if (LengthField(s, kFToV, "ZCONVERT.LRECL", &length) != 0) return;
-    FileConvertFToV(s, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(), length);
-}
+void DlgConvert3Commit(SessionContext* s) { LengthCommit(s, kFToV, FileConvertFToV); }
 
 void DlgConvert4Commit(SessionContext* s) {
     int32_t oldLength = 0, newLength = 0;
