@@ -13,7 +13,6 @@
 #include "core/calls.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"

@@ -7,7 +7,6 @@
 #include "core/calls.h"
 #include "core/filerows.h"
 #include "core/history.h"
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "filelist/filescan.h"
