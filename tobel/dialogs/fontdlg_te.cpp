@@ -93,8 +93,7 @@ void DlgFontOpen(SessionContext* s) {
 }
 
 void DlgFontCommit(SessionContext* s) {
-    std::string context = VarGet(s, "ZFONTCONTEXT");
-    for (char& c : context) c = AsciiUpper(c);
+    const std::string context = StrUpperCopy(VarGet(s, "ZFONTCONTEXT"));
     if (!context.empty()) VarPut(s, ("ZFONT." + context + ".ORIGINAL").c_str(), "");
     FontSetOfFields(s, context.c_str(), "Font");
     PanelBack(s);
