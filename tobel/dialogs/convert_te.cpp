@@ -46,6 +46,12 @@ const ConvertIds kCharset = {"DLGCNVRT135", "DLGCNVRT140", "DLGCNVRT145", "DLGCN
 
 const char* const kCharsetNames[] = {"", "ASCII-ISO8859", "ASCII-IBMPC", "EBCDIC"};
 
+// A conversion refused or stopped, under msgId: -1 after the message.
+int Refused(SessionContext* s, const char* msgId, const char* text) {
+    MsgShowTe(s, msgId, text);
+    return -1;
+}
+
 // A name names its directory when it holds a backslash.
 int HasFolder(const char* path) { return strchr(path, '\\') != nullptr; }
 
@@ -86,10 +92,8 @@ int Convert(SessionContext* s, const ConvertIds& ids, const char* oldFile, const
     ConvertPass pass;
     if (run(&pass, newPath) != 0 || PassTell(s, ids, pass, oldFile, newPath) != 0) return -1;
     // Only a pass that does not fold stops at a record longer than the length.
-    if (pass.recordLong) {
-        MsgShowTe(s, "DLGCNVRT40", "RECFM=V record longer than specified output record length, can not continue.");
-        return -1;
-    }
+    if (pass.recordLong)
+        return Refused(s, "DLGCNVRT40", "RECFM=V record longer than specified output record length, can not continue.");
     MsgShowTeF(s, doneId, "%s, new file:\n\n%s", done, newPath);
     return 0;
 }
@@ -127,10 +131,8 @@ void LengthCommit(SessionContext* s, const ConvertIds& ids,
 
 int FileConvertTerminators(SessionContext* s, const char* oldFile, const char* newFile, const char* oldEnd,
                            const char* newEnd) {
-    if (strcmp(oldEnd, newEnd) == 0) {
-        MsgShowTe(s, "DLGCNVRT125", "New terminator must be different than old terminator");
-        return -1;
-    }
+    if (strcmp(oldEnd, newEnd) == 0)
+        return Refused(s, "DLGCNVRT125", "New terminator must be different than old terminator");
     const char* done = strcmp(oldEnd, "\n") == 0 ? "Converted LF to CR/LF" : "Converted CR/LF to LF";
     return Convert(s, kTerm, oldFile, newFile, "DLGCNVRT130", done, [&](ConvertPass* pass, const char* newPath) {
         ConvertEorPass(pass, oldFile, newPath, oldEnd, newEnd, 1);
@@ -159,10 +161,7 @@ int FileConvertFToV(SessionContext* s, const char* oldFile, const char* newFile,
 
 int FileConvertReclen(SessionContext* s, const char* oldFile, const char* newFile, int32_t oldLength,
                       int32_t newLength) {
-    if (oldLength == newLength) {
-        MsgShowTe(s, "DLGCNVRT30", "New reclen must be different than old reclen");
-        return -1;
-    }
+    if (oldLength == newLength) return Refused(s, "DLGCNVRT30", "New reclen must be different than old reclen");
     if (!LengthValid(s, kReclen, oldLength) || !LengthValid(s, kReclen, newLength)) return -1;
     char done[96];
     snprintf(done, sizeof done, "Converted fixed reclen %d to %d", (int)oldLength, (int)newLength);
@@ -175,14 +174,8 @@ int FileConvertReclen(SessionContext* s, const char* oldFile, const char* newFil
 int FileConvertCharset(SessionContext* s, const char* oldFile, const char* newFile, int oldCode, int newCode) {
     const bool known = oldCode >= CHARSET_ISO8859 && oldCode <= CHARSET_EBCDIC && newCode >= CHARSET_ISO8859 &&
                        newCode <= CHARSET_EBCDIC;
-    if (!known) {
-        MsgShowTe(s, kCharset.values, "Character sets are EBCDIC, ASCII-IBMPC and ASCII-ISO8859.");
-        return -1;
-    }
-    if (oldCode == newCode) {
-        MsgShowTe(s, "DLGCNVRT160", "New charset must be different than old charset");
-        return -1;
-    }
+    if (!known) return Refused(s, kCharset.values, "Character sets are EBCDIC, ASCII-IBMPC and ASCII-ISO8859.");
+    if (oldCode == newCode) return Refused(s, "DLGCNVRT160", "New charset must be different than old charset");
     // The display translate table of each direction.
     static const int kTable[4][4] = {
         {0, 0, 0, 0},
