@@ -21,6 +21,7 @@
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "filelist/convert.h"
+#include "filelist/convertlength.h"
 #include "filelist/convertnames.h"
 #include "filelist/filehead.h"
 
@@ -198,15 +199,9 @@ int ConvertValuesCheck(SessionContext* s) {
     return 0;
 }
 
-// A record length field: a whole number from 1 to max. 0, or -1 after a message naming it.
-int LreclGet(SessionContext* s, const char* var, const char* what, int32_t max, int32_t* value) {
-    const char* text = VarGet(s, var);
-    if (NumberOperand(text, 1, max, value) != 0) {
-        MsgShowF(s, "", "%s record length must be a number from 1 to %d:  '%s'", what, (int)max, text);
-        return -1;
-    }
-    return 0;
-}
+// The record length fields, each a whole number from 1 to the engine's limit, refused by name.
+const ConvertLengthForm kOldLength = {Say, {"", "Old record length must be a number from 1 to %d:  '%s'"}, 0};
+const ConvertLengthForm kNewLength = {Say, {"", "New record length must be a number from 1 to %d:  '%s'"}, 0};
 
 int EngineRun(SessionContext* s, const ConvertMode& m) {
     char input[MAX_PATH], output[MAX_PATH], charset[16];
@@ -220,15 +215,15 @@ int EngineRun(SessionContext* s, const ConvertMode& m) {
     case CONV_CHARSET:
         return ConvertCharsetFile(s, input, output, m.mode);
     case CONV_LRECL:
-        if (LreclGet(s, "ZCONVERT.LRECL.OLD", "Old", CONVERT_LRECL_MAX, &oldLength) != 0 ||
-            LreclGet(s, "ZCONVERT.LRECL.NEW", "New", CONVERT_LRECL_MAX, &newLength) != 0)
+        if (ConvertLengthTake(s, kOldLength, "ZCONVERT.LRECL.OLD", CONVERT_LRECL_MAX, &oldLength) != 0 ||
+            ConvertLengthTake(s, kNewLength, "ZCONVERT.LRECL.NEW", CONVERT_LRECL_MAX, &newLength) != 0)
             return -1;
         return ConvertLreclFile(s, input, charset, output, oldLength, newLength);
     case CONV_VTOF:
-        if (LreclGet(s, "ZCONVERT.LRECL.NEW", "New", CONVERT_LRECL_MAX, &newLength) != 0) return -1;
+        if (ConvertLengthTake(s, kNewLength, "ZCONVERT.LRECL.NEW", CONVERT_LRECL_MAX, &newLength) != 0) return -1;
         return ConvertVToFFile(s, input, charset, output, newLength);
     case CONV_FTOV:
-        if (LreclGet(s, "ZCONVERT.LRECL.OLD", "Old", CONVERT_LRECL_MAX - 2, &oldLength) != 0) return -1;
+        if (ConvertLengthTake(s, kOldLength, "ZCONVERT.LRECL.OLD", CONVERT_LRECL_MAX - 2, &oldLength) != 0) return -1;
         // The Convf4 dialog's "Delete trailing blanks", when the user cleared it, keeps them.
         return ConvertFToVFile(s, input, charset, oldLength, output,
                                strcmp(VarGet(s, "ZCONVERT.DELETETRAILING"), "FALSE") == 0);

@@ -9,6 +9,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "filelist/convert.h"
+#include "filelist/convertlength.h"
 #include "filelist/convertnames.h"
 #include "fileutil_fixture.h"
 
@@ -226,6 +227,44 @@ TEST(FileConvert, NamesCheckedAndCompletedInTheFormsWords) {
         const int rc = ConvertNamesResolve(f.s(), *c.form, c.oldFile.c_str(), c.newFile.c_str(), out, sizeof out);
         EXPECT_EQ(rc == 0 ? std::string(out) : said, c.result) << c.oldFile << " / " << c.newFile;
         EXPECT_EQ(rc == 0, said.empty()) << c.oldFile << " / " << c.newFile;
+    }
+}
+
+// A record length field in two forms: one that reads the variable as it stands, and one that
+// cuts the blanks round a panel field's number first. A value outside 1 to the limit, or no whole
+// number, is the form's refusal naming the limit and what the field held, and no length is taken.
+TEST(FileConvert, RecordLengthsTakenAndRefusedInTheFormsWords) {
+    ConvertFixture f;
+    static std::string said;
+    auto say = [](SessionContext*, const char* id, const char* text) { said = std::string(id) + ":" + text; };
+    const ConvertLengthForm asItStands = {say, {"S1", "from 1 to %d:  '%s'"}, 0};
+    const ConvertLengthForm blanksCut = {say, {"C1", "1..%d, not '%s'"}, 1};
+    struct Case {
+        const ConvertLengthForm* form;
+        const char* field;
+        int32_t max;
+        std::string result;  // the length taken, or what was said
+    } cases[] = {
+        {&asItStands, "80", 100, "80"},
+        {&asItStands, "100", 100, "100"},
+        {&asItStands, "101", 100, "S1:from 1 to 100:  '101'"},
+        {&asItStands, "0", 100, "S1:from 1 to 100:  '0'"},
+        {&asItStands, "", 100, "S1:from 1 to 100:  ''"},
+        {&asItStands, "80abc", 100, "S1:from 1 to 100:  '80abc'"},
+        {&asItStands, " 80 ", 100, "S1:from 1 to 100:  ' 80 '"},
+        {&blanksCut, " 80 ", 100, "80"},
+        {&blanksCut, " 0 ", 100, "C1:1..100, not '0'"},
+        {&blanksCut, "  ", 100, "C1:1..100, not ''"},
+        {&blanksCut, "7 8", 100, "C1:1..100, not '7 8'"},
+    };
+    for (const Case& c : cases) {
+        said.clear();
+        VarPut(f.s(), "ZCONVERT.LRECL", c.field);
+        int32_t value = -7;
+        const int rc = ConvertLengthTake(f.s(), *c.form, "ZCONVERT.LRECL", c.max, &value);
+        EXPECT_EQ(rc == 0 ? std::to_string(value) : said, c.result) << "'" << c.field << "'";
+        EXPECT_EQ(rc == 0, said.empty()) << "'" << c.field << "'";
+        if (rc != 0) EXPECT_EQ(value, -7) << "'" << c.field << "'";
     }
 }
 

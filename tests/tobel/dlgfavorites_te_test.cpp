@@ -8,6 +8,7 @@
 
 #include "core/history.h"
 #include "edit/editrec.h"
+#include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/dialogs/favorites_te.h"
 #include "dialogs_fixture.h"
 
@@ -195,6 +196,16 @@ TEST_F(FileOpen, NameCompletedFromThePanelBeneath) {
         EXPECT_EQ(Said(), c.said) << c.name;
         EXPECT_EQ(Top(), "dialog:FILEOPEN");
     }
+    // A choice that is none of the three, set where no field checks it, is the commit's refusal,
+    // and the dialog shows again with nothing opened.
+    VarPut(s, "FileOpen.Filespec", "C:\\d\\a.txt");
+    VarPut(s, "FileOpen.OpenWith", "Print");
+    Ui().messages.clear();
+    Run().clear();
+    EXPECT_EQ(DialogCommitDispatch(s, "FILEOPEN"), 0);
+    EXPECT_EQ(Said(), "Open with 'Print' is none of Edit, View, Browse.");
+    EXPECT_EQ(Top(), "dialog:FILEOPEN");
+    EXPECT_TRUE(Run().empty());
     PanelStackClear();
     PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
     Ui().messages.clear();

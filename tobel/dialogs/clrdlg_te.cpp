@@ -6,14 +6,12 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "core/calls.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
@@ -37,9 +35,6 @@ const int kOpenOrder[ELEM_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 
                                     22, 23, 24, 25, 26, 27, 0,  1,  2,  3,  4,  5,  6,  7};
 const int kCommitOrder[ELEM_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
                                       22, 23, 24, 25, 27, 26, 0,  1,  2,  3,  4,  5,  6,  7};
-
-// A decimal number as the COLORS fields hold it: an absent or non-numeric value reads as 0.
-int FieldNumber(SessionContext* s, const char* var) { return static_cast<int>(strtol(VarGet(s, var), nullptr, 10)); }
 
 // What follows a change of the scheme's colours (its pairs or its palette): the whole panel,
 // the edit area too, is painted in them anew.
@@ -191,8 +186,9 @@ void DlgColorsOpen(SessionContext* s) {
 void DlgColorsCommit(SessionContext* s) {
     int fg[ELEM_COUNT], bg[ELEM_COUNT];
     for (int e = 0; e < ELEM_COUNT; e++) {
-        fg[e] = FieldNumber(s, ColorsVar(e, "FG").c_str());
-        bg[e] = FieldNumber(s, ColorsVar(e, "BG").c_str());
+        // An absent or non-numeric field reads as 0.
+        fg[e] = static_cast<int>(VarGetInt(s, ColorsVar(e, "FG").c_str()));
+        bg[e] = static_cast<int>(VarGetInt(s, ColorsVar(e, "BG").c_str()));
     }
     // The first pair refused stops the walk: it and those after it keep their colours.
     for (int e : kCommitOrder)

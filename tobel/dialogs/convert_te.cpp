@@ -9,13 +9,12 @@
 #include <functional>
 #include <string>
 
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "filelist/convert.h"
+#include "filelist/convertlength.h"
 #include "filelist/convertnames.h"
-#include "filelist/filehead.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/core/msg_te.h"
 
@@ -47,19 +46,25 @@ const ConvertIds kCharset = {"DLGCNVRT135", "DLGCNVRT140", "DLGCNVRT145", "DLGCN
 
 const char* const kCharsetNames[] = {"", "ASCII-ISO8859", "ASCII-IBMPC", "EBCDIC"};
 
+// A conversion refused or stopped, under msgId: -1 after the message.
+int Refused(SessionContext* s, const char* msgId, const char* text) {
+    MsgShowTe(s, msgId, text);
+    return -1;
+}
+
 // A name names its directory when it holds a backslash.
 int HasFolder(const char* path) { return strchr(path, '\\') != nullptr; }
 
-// The refusal of a record length outside 1 .. CONVERT_TE_LRECL_MAX, the value as it was given.
-void LengthRefuse(SessionContext* s, const ConvertIds& ids, const char* text) {
-    MsgShowTeF(s, ids.values, "Record length must be a number from 1 to %d:  '%s'", (int)CONVERT_TE_LRECL_MAX, text);
+// How a record length is taken and refused, under the conversion's id: a field without its blanks.
+ConvertLengthForm LengthForm(const ConvertIds& ids) {
+    return {MsgShowTe, {ids.values, "Record length must be a number from 1 to %d:  '%s'"}, 1};
 }
 
 int LengthValid(SessionContext* s, const ConvertIds& ids, int32_t length) {
     if (length >= 1 && length <= CONVERT_TE_LRECL_MAX) return 1;
     char text[16];
     snprintf(text, sizeof text, "%d", (int)length);
-    LengthRefuse(s, ids, text);
+    ConvertLengthRefuse(s, LengthForm(ids), CONVERT_TE_LRECL_MAX, text);
     return 0;
 }
 
@@ -87,24 +92,15 @@ int Convert(SessionContext* s, const ConvertIds& ids, const char* oldFile, const
     ConvertPass pass;
     if (run(&pass, newPath) != 0 || PassTell(s, ids, pass, oldFile, newPath) != 0) return -1;
     // Only a pass that does not fold stops at a record longer than the length.
-    if (pass.recordLong) {
-        MsgShowTe(s, "DLGCNVRT40", "RECFM=V record longer than specified output record length, can not continue.");
-        return -1;
-    }
+    if (pass.recordLong)
+        return Refused(s, "DLGCNVRT40", "RECFM=V record longer than specified output record length, can not continue.");
     MsgShowTeF(s, doneId, "%s, new file:\n\n%s", done, newPath);
     return 0;
 }
 
 // A record length field: 0 with the value, or -1 after the refusal naming what it holds.
 int LengthField(SessionContext* s, const ConvertIds& ids, const char* var, int32_t* value) {
-    char text[64];
-    StrCopyField(text, VarGet(s, var));
-    const std::string number = StrBlanksCut(text);
-    if (NumberOperand(number.c_str(), 1, CONVERT_TE_LRECL_MAX, value) != 0) {
-        LengthRefuse(s, ids, number.c_str());
-        return -1;
-    }
-    return 0;
+    return ConvertLengthTake(s, LengthForm(ids), var, CONVERT_TE_LRECL_MAX, value);
 }
 
 void DefaultWhenEmpty(SessionContext* s, const char* var, const char* value) {
@@ -123,14 +119,20 @@ int CharsetCode(const char* name) {
     return 0;
 }
 
+// CONVERT2 and CONVERT3: their one record length field, then the conversion of the dialog's fields.
+void LengthCommit(SessionContext* s, const ConvertIds& ids,
+                  int (*convert)(SessionContext*, const char*, const char*, int32_t)) {
+    int32_t length = 0;
+    if (LengthField(s, ids, "ZCONVERT.LRECL", &length) != 0) return;
+    convert(s, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(), length);
+}
+
 }  // namespace
 
 int FileConvertTerminators(SessionContext* s, const char* oldFile, const char* newFile, const char* oldEnd,
                            const char* newEnd) {
-    if (strcmp(oldEnd, newEnd) == 0) {
-        MsgShowTe(s, "DLGCNVRT125", "New terminator must be different than old terminator");
-        return -1;
-    }
+    if (strcmp(oldEnd, newEnd) == 0)
+        return Refused(s, "DLGCNVRT125", "New terminator must be different than old terminator");
     const char* done = strcmp(oldEnd, "\n") == 0 ? "Converted LF to CR/LF" : "Converted CR/LF to LF";
     return Convert(s, kTerm, oldFile, newFile, "DLGCNVRT130", done, [&](ConvertPass* pass, const char* newPath) {
         ConvertEorPass(pass, oldFile, newPath, oldEnd, newEnd, 1);
@@ -159,10 +161,7 @@ int FileConvertFToV(SessionContext* s, const char* oldFile, const char* newFile,
 
 int FileConvertReclen(SessionContext* s, const char* oldFile, const char* newFile, int32_t oldLength,
                       int32_t newLength) {
-    if (oldLength == newLength) {
-        MsgShowTe(s, "DLGCNVRT30", "New reclen must be different than old reclen");
-        return -1;
-    }
+    if (oldLength == newLength) return Refused(s, "DLGCNVRT30", "New reclen must be different than old reclen");
     if (!LengthValid(s, kReclen, oldLength) || !LengthValid(s, kReclen, newLength)) return -1;
     char done[96];
     snprintf(done, sizeof done, "Converted fixed reclen %d to %d", (int)oldLength, (int)newLength);
@@ -175,14 +174,8 @@ int FileConvertReclen(SessionContext* s, const char* oldFile, const char* newFil
 int FileConvertCharset(SessionContext* s, const char* oldFile, const char* newFile, int oldCode, int newCode) {
     const bool known = oldCode >= CHARSET_ISO8859 && oldCode <= CHARSET_EBCDIC && newCode >= CHARSET_ISO8859 &&
                        newCode <= CHARSET_EBCDIC;
-    if (!known) {
-        MsgShowTe(s, kCharset.values, "Character sets are EBCDIC, ASCII-IBMPC and ASCII-ISO8859.");
-        return -1;
-    }
-    if (oldCode == newCode) {
-        MsgShowTe(s, "DLGCNVRT160", "New charset must be different than old charset");
-        return -1;
-    }
+    if (!known) return Refused(s, kCharset.values, "Character sets are EBCDIC, ASCII-IBMPC and ASCII-ISO8859.");
+    if (oldCode == newCode) return Refused(s, "DLGCNVRT160", "New charset must be different than old charset");
     // The display translate table of each direction.
     static const int kTable[4][4] = {
         {0, 0, 0, 0},
@@ -222,17 +215,9 @@ void DlgConvert1Commit(SessionContext* s) {
                            Terminator(Field(s, "ZCONVERT.TERMINATOR.NEW").c_str()));
 }
 
-void DlgConvert2Commit(SessionContext* s) {
-    int32_t length = 0;
-    if (LengthField(s, kVToF, "ZCONVERT.LRECL", &length) != 0) return;
-    FileConvertVToF(s, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(), length);
-}
+void DlgConvert2Commit(SessionContext* s) { LengthCommit(s, kVToF, FileConvertVToF); }
 
-void DlgConvert3Commit(SessionContext* s) {
-    int32_t length = 0;
-    if (LengthField(s, kFToV, "ZCONVERT.LRECL", &length) != 0) return;
-    FileConvertFToV(s, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(), length);
-}
+void DlgConvert3Commit(SessionContext* s) { LengthCommit(s, kFToV, FileConvertFToV); }
 
 void DlgConvert4Commit(SessionContext* s) {
     int32_t oldLength = 0, newLength = 0;

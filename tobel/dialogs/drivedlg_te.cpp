@@ -2,20 +2,17 @@
 #include "tobel/dialogs/drivedlg_te.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
-#include "core/calls.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/copyobj.h"
 #include "dialogs/drivedlg.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/namedlist.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/core/msg_te.h"
+#include "tobel/core/stack_te.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "core/edition.h"
 #include "core/optgroups.h"
 #include "core/options.h"
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/encryptdlg.h"

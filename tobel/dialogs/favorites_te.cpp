@@ -7,7 +7,6 @@
 #include "core/calls.h"
 #include "core/filerows.h"
 #include "core/history.h"
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "filelist/filescan.h"
@@ -113,7 +112,12 @@ void FavoriteNewCmd(SessionContext* s) {
 
 namespace {
 
-void FileOpenAgain(SessionContext* s) { DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, "FILEOPEN"); }
+// A refusal of the name or the mode typed (%s the argument, when one is given), and the dialog
+// again with them.
+void FileOpenRefused(SessionContext* s, const MsgForm& m, const char* argument = nullptr) {
+    MsgFormShow(s, MsgShowTe, m, argument);
+    DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, "FILEOPEN");
+}
 
 // The directory of the panel beneath the dialog: a File List's path or the edited file's folder;
 // "" for any other panel or none.
@@ -130,33 +134,23 @@ std::string DirBeneath(SessionContext* s) {
 
 void DlgFileOpenCommit(SessionContext* s) {
     std::string name = VarGet(s, "FileOpen.Filespec");
-    if (name.empty()) {
-        MsgShowTe(s, "DLGFILEOPEN10", "Fully qualified file name must be specified.");
-        return FileOpenAgain(s);
-    }
+    if (name.empty()) return FileOpenRefused(s, {"DLGFILEOPEN10", "Fully qualified file name must be specified."});
     if (name.find('\\') == std::string::npos) {
         std::string dir = DirBeneath(s);
-        if (dir.empty()) {
-            MsgShowTe(s, "", "File name must be fully qualified.\n\nUse  [...]  browse button to get fully qualified name.");
-            return FileOpenAgain(s);
-        }
+        if (dir.empty())
+            return FileOpenRefused(s, {"", "File name must be fully qualified.\n\n"
+                                           "Use  [...]  browse button to get fully qualified name."});
         if (dir.back() != '\\') dir += '\\';
         name = dir + name;
     }
-    if (name.find_first_of("*?") != std::string::npos) {
-        MsgShowTe(s, "DLGFILEOPEN5", "File name may not have wildcard characters, use option FILE LIST");
-        return FileOpenAgain(s);
-    }
+    if (name.find_first_of("*?") != std::string::npos)
+        return FileOpenRefused(s, {"DLGFILEOPEN5", "File name may not have wildcard characters, use option FILE LIST"});
     const char mode = AsciiUpper(VarGet(s, "FileOpen.OpenWith")[0]);
     const char* verb = mode == 'B' ? "BROWSE" : mode == 'V' ? "VIEW" : mode == 'E' ? "EDIT" : nullptr;
-    if (!verb) {
-        MsgShowTeF(s, "", "Open with '%s' is none of Edit, View, Browse.", VarGet(s, "FileOpen.OpenWith"));
-        return FileOpenAgain(s);
-    }
-    if (CallPcmdWithName(s, verb, name.c_str()) != 0) {
-        MsgShowTeF(s, "", "File name too long:\n\n%s", name.c_str());
-        return FileOpenAgain(s);
-    }
+    if (!verb)
+        return FileOpenRefused(s, {"", "Open with '%s' is none of Edit, View, Browse."}, VarGet(s, "FileOpen.OpenWith"));
+    if (CallPcmdWithName(s, verb, name.c_str()) != 0)
+        return FileOpenRefused(s, {"", "File name too long:\n\n%s"}, name.c_str());
 }
 
 void FileOpenBrowseCmd(SessionContext* s) {

@@ -10,7 +10,6 @@
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/copyobj.h"
 #include "dialogs/fileprofdlg.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/propsheet.h"

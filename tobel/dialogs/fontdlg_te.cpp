@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/calls.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
@@ -13,7 +12,6 @@
 #include "dialogs/listwalk.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 
 namespace {
@@ -95,8 +93,7 @@ void DlgFontOpen(SessionContext* s) {
 }
 
 void DlgFontCommit(SessionContext* s) {
-    std::string context = VarGet(s, "ZFONTCONTEXT");
-    for (char& c : context) c = AsciiUpper(c);
+    const std::string context = StrUpperCopy(VarGet(s, "ZFONTCONTEXT"));
     if (!context.empty()) VarPut(s, ("ZFONT." + context + ".ORIGINAL").c_str(), "");
     FontSetOfFields(s, context.c_str(), "Font");
     PanelBack(s);
