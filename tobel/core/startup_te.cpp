@@ -11,7 +11,6 @@
 #include "edit/checkpoint.h"
 #include "tobel/core/calls_te.h"
 #include "tobel/core/primeopt_te.h"
-#include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
 
 void TeWindowClassRegister(HINSTANCE instance) {

@@ -32,7 +32,6 @@
 #include "tobel/core/chrome_te.h"
 #include "tobel/dialogs/clrdlg_te.h"
 #include "tobel/dialogs/drivedlg_te.h"
-#include "tobel/dialogs/encryptdlg_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/favorites_te.h"
 #include "tobel/dialogs/filters_te.h"
