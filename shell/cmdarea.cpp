@@ -24,6 +24,7 @@
 #include "edit/typing.h"
 #include "filelist/flistbar.h"
 #include "filelist/flisttask.h"
+#include "shell/cmdkeep.h"
 #include "shell/dispatch.h"
 #include "shell/frame.h"
 #include "core/history.h"
@@ -85,7 +86,7 @@ void EditCmdFieldApply(EditRecord* e, const char* text) {
         UiEditCommandDefer(e, EDITWND_CMD_ENTER);
         return;
     }
-    if (*text == '&') text++;
+    text = CmdFieldRunOf(text).command;
     EditWndCommand(s, EDITWND_CMD_TEXT, reinterpret_cast<LPARAM>(text));
 }
 
@@ -106,7 +107,7 @@ void PcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int
         if (kind == TASK_EDIT || kind == TASK_FLIST) s->messagePending = 0;
         StatusLineIdle(s);
         char line[1024];
-        StrCopyField(line, text[0] == '&' ? text + 1 : text);
+        StrCopyField(line, CmdFieldRunOf(text).command);
         PcmdHistoryRecord(s, line);
         if (kind == TASK_FLIST) FListBarApply(static_cast<FList*>(top->flist), line);
         else if (kind == TASK_EDIT) EditCmdFieldApply(static_cast<EditRecord*>(top->edit), line);
@@ -114,7 +115,7 @@ void PcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int
         // A command typed with a leading '&' stays in the field for repetition.
         char field[1024];
         UiCmdFieldGet(s, field, sizeof field);
-        if (field[0] && field[0] != '&') UiCmdFieldClear(s);
+        if (field[0] && !CmdFieldRunOf(field).keep) UiCmdFieldClear(s);
         return;
     }
     if (!signalCr) return;

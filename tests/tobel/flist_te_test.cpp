@@ -478,6 +478,41 @@ TEST_F(FListTeTest, UserLineCommandShowsItsOwnActionWord) {
     EXPECT_NE(line.find("UserCmd "), std::string::npos) << line;
 }
 
+// A command typed with a leading '&' runs without it and stays in the command field for the next
+// Enter; any other command leaves the field empty.
+TEST_F(FListTeTest, ACommandTypedWithAnAmpersandStaysInTheField) {
+    const struct {
+        const char* typed;
+        const char* ran;    // the line run
+        const char* field;  // the command field afterwards
+    } cases[] = {
+        {"VARSET ZPICKED one", "VARSET ZPICKED one", ""},
+        {"&VARSET ZPICKED two", "VARSET ZPICKED two", "&VARSET ZPICKED two"},
+        {"&&VARSET ZPICKED three", "&VARSET ZPICKED three", "&&VARSET ZPICKED three"},  // one '&' dropped
+    };
+    Write("a.txt");
+    ChromePanel();
+    ASSERT_NE(Open(), nullptr);
+    for (const auto& c : cases) {
+        RouterRecord(false);
+        PcmdFieldSet(Te()->panel, c.typed);
+        FListPanelInput(s);
+        ASSERT_FALSE(RoutedLines().empty()) << c.typed;
+        EXPECT_EQ(RoutedLines().back(), c.ran) << c.typed;
+        char field[PANEL_MAX_COLS + 1];
+        PcmdFieldTextGet(Te()->panel, field);
+        EXPECT_STREQ(field, c.field) << c.typed;
+    }
+    // Run, not only recorded: the command's effect is there and the field still holds it.
+    RouterRecord();
+    PcmdFieldSet(Te()->panel, "&VARSET ZPICKED again");
+    FListPanelInput(s);
+    EXPECT_STREQ(VarGet(s, "ZPICKED"), "again");
+    char field[PANEL_MAX_COLS + 1];
+    PcmdFieldTextGet(Te()->panel, field);
+    EXPECT_STREQ(field, "&VARSET ZPICKED again");
+}
+
 // Refused line commands: a message, nothing run, the files left on disk.
 TEST_F(FListTeTest, LineCommandRefusals) {
     struct Case {

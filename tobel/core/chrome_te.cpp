@@ -34,20 +34,16 @@ MenuBarItem* MenuBarItems() {
 
 static char MsgRowPlace(TextPanel* p) { return *VarGet(p->s, "ZMSGROW"); }
 
-static int Add(TextPanel* p, const char* name, const char* text, const char* cmd, int type, int row, int col, int width,
-               int content, int element) {
-    return DLMAddObj(p, name, text, cmd, type, row, col, width, content, ElemFg(element), ElemBg(element));
-}
-
 // The message row when ZMSGROW names the place: below the command row (1), or above the
 // function-key lines (2), which are built before it.
 static void MsgRowBuild(TextPanel* p, char place) {
     if (MsgRowPlace(p) != place) return;
     if (place == '1')
-        Add(p, "MSGROW", "", nullptr, POBJ_STATIC, 2 + (Te()->menuBarStyle ? 1 : 0), 2, 256, 256, ELEM_MESSAGELINE);
+        DLMAddObjIn(p, "MSGROW", "", nullptr, POBJ_STATIC, 2 + (Te()->menuBarStyle ? 1 : 0), 2, 256, 256,
+                    ELEM_MESSAGELINE);
     else
-        Add(p, "MSGROW", "", nullptr, POBJ_STATIC, p->rowCount - p->pfLineCount, 2, p->cols - 2, p->cols - 2,
-            ELEM_STATUSLINE);
+        DLMAddObjIn(p, "MSGROW", "", nullptr, POBJ_STATIC, p->rowCount - p->pfLineCount, 2, p->cols - 2, p->cols - 2,
+                    ELEM_STATUSLINE);
 }
 
 void DLMChromeRedraw(TextPanel* p) {
@@ -89,7 +85,7 @@ void MenuBarRowBuild(TextPanel* p, MenuBarItem* first) {
         char cmd[24];
         snprintf(cmd, sizeof cmd, "MENUBARBTN%u", static_cast<unsigned>(i->id));
         int w = static_cast<int>(strlen(label));
-        Add(p, "MENUBTN", label, cmd, POBJ_BUTTON, 1, c, w, w, ELEM_DIALOGBUTTON);
+        DLMAddObjIn(p, "MENUBTN", label, cmd, POBJ_BUTTON, 1, c, w, w, ELEM_DIALOGBUTTON);
         i->col = static_cast<uint32_t>(c);
         c += w + 1;
     }
@@ -111,16 +107,16 @@ void PcmdRowBuild(TextPanel* p, bool withScrollButton) {
     const int row = Te()->menuBarStyle ? 2 : 1;
     const char* label = VarGet(s, "ZPCMDLBLCURRENT");
     const int L = static_cast<int>(strlen(label));
-    Add(p, "PCMDLABEL", label, nullptr, POBJ_STATIC, row, 2, L, L, ELEM_DIALOGLABEL);
+    DLMAddObjIn(p, "PCMDLABEL", label, nullptr, POBJ_STATIC, row, 2, L, L, ELEM_DIALOGLABEL);
     int F = p->cols - L - 3;
     for (const Btn& b : btns)
         if (b.on) F -= 1 + static_cast<int>(strlen(b.label));
-    Add(p, "PCMDINFIELD", "", nullptr, POBJ_INPUT, row, L + 3, F, PANEL_MAX_COLS, ELEM_DIALOGINPUT);
+    DLMAddObjIn(p, "PCMDINFIELD", "", nullptr, POBJ_INPUT, row, L + 3, F, PANEL_MAX_COLS, ELEM_DIALOGINPUT);
     int c = L + 3 + F + 1;
     for (const Btn& b : btns) {
         if (!b.on) continue;
         int w = static_cast<int>(strlen(b.label));
-        Add(p, b.name, b.label, b.cmd, POBJ_BUTTON, row, c, w, w, ELEM_DIALOGBUTTON);
+        DLMAddObjIn(p, b.name, b.label, b.cmd, POBJ_BUTTON, row, c, w, w, ELEM_DIALOGBUTTON);
         c += w + 1;
     }
 }
@@ -187,10 +183,10 @@ static void PfShowLineBuild(TextPanel* p, int firstKey) {
             char name[8], map[16];
             snprintf(name, sizeof name, "F%d", n);
             snprintf(map, sizeof map, "ZPF%02d.MAP", n);
-            Add(p, name, label, VarGet(s, map), POBJ_BUTTON, row, c, width, width, ELEM_DIALOGBUTTON);
+            DLMAddObjIn(p, name, label, VarGet(s, map), POBJ_BUTTON, row, c, width, width, ELEM_DIALOGBUTTON);
             c += width;
         }
-        Add(p, "PFSHOWGUTTER", " ", nullptr, POBJ_STATIC, row, c, 1, 1, ELEM_DIALOGLABEL);
+        DLMAddObjIn(p, "PFSHOWGUTTER", " ", nullptr, POBJ_STATIC, row, c, 1, 1, ELEM_DIALOGLABEL);
         c += 1;
     }
 }

@@ -56,3 +56,6 @@ int FieldVerbRun(TextPanel* p, const char* verb);
 void CheckboxToggle(TextPanel* p, PanelObj* o);
 // Ends insert mode before a function key unless ZINSERT.PERSIST is "TRUE".
 void InsertModeEndOnKey(SessionContext* s);
+// 1 when Backspace deletes the character it steps onto in overtype mode (ZBACKSPACE
+// "DESTRUCTIVE"), else 0; the edit area and the panel's fields both ask this.
+int BackspaceDestructive(SessionContext* s);

@@ -411,3 +411,9 @@ void MainWndPanelRenew(SessionContext* s, int clientWidth, int clientHeight) {
     t->panelPixelHeight = clientHeight;
     PanelReplace(s, R, C);
 }
+
+int DLMAddObjIn(TextPanel* p, const char* name, const char* text, const char* extra, uint32_t type, int row, int col,
+                int displayWidth, int contentWidth, int element) {
+    const int fg = ElemFg(element), bg = ElemBg(element);
+    return DLMAddObj(p, name, text, extra, type, row, col, displayWidth, contentWidth, fg, bg);
+}

@@ -59,6 +59,9 @@ TextPanel* DLMPanelNew(SessionContext* s, int rows, int cols);
 // Adds an object to its row; checkVar names the variable an INPUT_CHECKBOX stands for (null: none).
 int DLMAddObj(TextPanel* p, const char* name, const char* text, const char* extra, uint32_t type, int row, int col,
               int displayWidth, int contentWidth, int fg, int bg, const char* checkVar = nullptr);
+// Adds an object in the colours of a screen element (ELEM_DIALOGLABEL ...: its pair in the scheme).
+int DLMAddObjIn(TextPanel* p, const char* name, const char* text, const char* extra, uint32_t type, int row, int col,
+                int displayWidth, int contentWidth, int element);
 void DLMObjSetText(PanelObj* o, const char* text);
 // The content without leading and trailing blanks; an all-blank content gives "" (out holds at
 // least contentWidth + 1 bytes).

@@ -18,6 +18,7 @@
 #include "dialogs/dialogdef.h"
 #include "dialogs/dialogshown.h"
 #include "dialogs/listwalk.h"
+#include "shell/cmdkeep.h"
 #include "shell/dispatch.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/dialogs/dialogdef_te.h"
@@ -526,9 +527,10 @@ void DialogEnter(SessionContext* s) {
     if (!TopIsDialog() || !p) return;
     char field[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, field);
-    std::string command = StrBlanksCut(field);
-    if (!command.empty() && command[0] == '&') command.erase(0, 1);
-    else PcmdFieldSet(p, "");
+    const std::string typed = StrBlanksCut(field);
+    const CmdFieldRun run = CmdFieldRunOf(typed.c_str());
+    std::string command = run.command;
+    if (!run.keep) PcmdFieldSet(p, "");
     if (!_stricmp(command.c_str(), "3270ENTER")) command.clear();
     PcmdFieldFocus(p);
     if (command.empty()) return DialogCommit(s);

@@ -20,6 +20,7 @@
 #include "edit/paint.h"
 #include "edit/typing.h"
 #include "editcmd/lcmdblock.h"
+#include "shell/cmdkeep.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/core/keys_te.h"
@@ -263,13 +264,9 @@ void EditEnterTe(SessionContext* s) {
 
     char command[PANEL_MAX_COLS + 1];
     DLMObjTextGet(field, command);
-    const char* run = command;
-    if (command[0] == '&') {
-        // The command stays in the field for the next ENTER.
-        run = command + 1;
-    } else {
-        PcmdFieldSet(p, "");
-    }
+    const CmdFieldRun typed = CmdFieldRunOf(command);
+    if (!typed.keep) PcmdFieldSet(p, "");
+    const char* run = typed.command;
     if (*run) {
         if (e->cursorRow == 0) PcmdFieldFocus(p);
         // The screen's input in the order the command needs, the command through this edition's router.

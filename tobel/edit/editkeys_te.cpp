@@ -1,9 +1,6 @@
 // The editing keys of the edit area: the shared keys with this edition's words and ways.
 #include "tobel/edit/editkeys_te.h"
 
-#include <cstring>
-
-#include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
 #include "edit/typing.h"
@@ -76,7 +73,7 @@ static const EditBackspaceForm kBackspaceForm = {
      {nullptr, nullptr},
      {nullptr, nullptr}},
     &kDeleteWords,
-    [](SessionContext* s) { return strcmp(VarGet(s, "ZBACKSPACE"), "DESTRUCTIVE") == 0 ? 1 : 0; },
+    BackspaceDestructive,
     1};
 
 void KeyBackspaceTe(EditRecord* e) { KeyAs(e, EditBackspaceKeyAs, kBackspaceForm); }

@@ -20,6 +20,7 @@
 #include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
 #include "filelist/flistview.h"
+#include "shell/cmdkeep.h"
 #include "tobel/filelist/fileserv_te.h"
 #include "tobel/filelist/flistcopy_te.h"
 #include "tobel/filelist/flistpanel_te.h"
@@ -203,12 +204,9 @@ void FListPanelInput(SessionContext* s) {
     char command[512] = "";
     if (p) PcmdFieldTextGet(p, command);
     char run[512];
-    if (command[0] == '&') {
-        StrCopyField(run, command + 1);
-    } else {
-        StrCopyField(run, command);
-        if (p && command[0]) PcmdFieldSet(p, "");
-    }
+    const CmdFieldRun typed = CmdFieldRunOf(command);
+    StrCopyField(run, typed.command);
+    if (!typed.keep && p && command[0]) PcmdFieldSet(p, "");
     if (!strcmp(run, "..")) StrCopyField(run, "PARENT");
     FListTe* ft = FListTeCurrent();
     if (!ft) return;

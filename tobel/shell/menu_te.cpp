@@ -16,6 +16,7 @@
 #include "core/options.h"
 #include "core/ossvc.h"
 #include "core/vars.h"
+#include "shell/cmdkeep.h"
 #include "shell/menus.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/core/keys_te.h"
@@ -130,11 +131,6 @@ bool LineGet(OptReader* r, char* line, int size) {
 
 // ---- Showing a menu ----
 
-int Add(TextPanel* p, const char* name, const char* text, const char* extra, int row, int col, int width,
-        int type, int element) {
-    return DLMAddObj(p, name, text, extra, type, row, col, width, width, ElemFg(element), ElemBg(element));
-}
-
 // Lays the items out from the first edit row on (a letter menu one a row with its verb and
 // annotation, a word menu in columns of buttons); the number of items shown.
 int MenuLayout(TextPanel* p, const MenuTe* m) {
@@ -152,18 +148,19 @@ int MenuLayout(TextPanel* p, const MenuTe* m) {
             char button[40], verb[40];
             snprintf(button, sizeof button, " %s ", it.option);
             const int bw = static_cast<int>(strlen(button)), row = first + i;
-            if (Add(p, "MENUOPTION", button, it.option, row, 2, bw, POBJ_BUTTON, ELEM_DIALOGBUTTON) != 0) break;
+            if (DLMAddObjIn(p, "MENUOPTION", button, it.option, POBJ_BUTTON, row, 2, bw, bw, ELEM_DIALOGBUTTON) != 0)
+                break;
             if (verbWidth > 0) {
                 snprintf(verb, sizeof verb, "%-*s", static_cast<int>(verbWidth), it.verb);
-                if (Add(p, "MENUVERB", verb, nullptr, row, bw + 3, static_cast<int>(verbWidth), POBJ_STATIC,
-                        ELEM_DIALOGLABEL) != 0)
+                if (DLMAddObjIn(p, "MENUVERB", verb, nullptr, POBJ_STATIC, row, bw + 3, static_cast<int>(verbWidth),
+                                static_cast<int>(verbWidth), ELEM_DIALOGLABEL) != 0)
                     break;
             }
             const int annCol = bw + 3 + static_cast<int>(verbWidth) + 2;
             const int annWidth = static_cast<int>(strlen(it.annotation));
             if (annWidth > 0 &&
-                Add(p, "MENUANNOTATION", it.annotation, nullptr, row, annCol, annWidth, POBJ_STATIC,
-                    ELEM_DIALOGLABEL) != 0)
+                DLMAddObjIn(p, "MENUANNOTATION", it.annotation, nullptr, POBJ_STATIC, row, annCol, annWidth, annWidth,
+                            ELEM_DIALOGLABEL) != 0)
                 break;
             shown++;
         }
@@ -184,8 +181,8 @@ int MenuLayout(TextPanel* p, const MenuTe* m) {
         if (col + bw - 1 > p->cols) break;
         char button[40];
         snprintf(button, sizeof button, " %-*s", bw - 1, m->items[i].option);
-        if (Add(p, "MENUOPTION", button, m->items[i].option, row, col, bw, POBJ_BUTTON, ELEM_DIALOGBUTTON) != 0)
-            break;
+        const char* option = m->items[i].option;
+        if (DLMAddObjIn(p, "MENUOPTION", button, option, POBJ_BUTTON, row, col, bw, bw, ELEM_DIALOGBUTTON) != 0) break;
         shown++;
         row++;
         left--;
@@ -298,8 +295,8 @@ int MenuShowTe(SessionContext* s, const char* name) {
     const int shown = MenuLayout(p, m);
     if (shown < m->count) {
         DLMRowClear(p, p->lastEditRow);
-        Add(p, "MENUANNOTATION", "*** Increase VYN window depth to see full menu ***", nullptr, p->lastEditRow, 2, 50,
-            POBJ_STATIC, ELEM_MESSAGELINE);
+        DLMAddObjIn(p, "MENUANNOTATION", "*** Increase VYN window depth to see full menu ***", nullptr, POBJ_STATIC,
+                    p->lastEditRow, 2, 50, 50, ELEM_MESSAGELINE);
     }
     PanelStackEntry* top = PanelStackTop();
     if (!top || strcmp(top->kind, "menu") != 0 || strcmp(top->name, m->name) != 0) PanelStackPush(s, "menu", m->name);
@@ -316,7 +313,8 @@ void MenuEnter(SessionContext* s) {
     if (!top || strcmp(top->kind, "menu") != 0 || !p) return;
     char command[PANEL_MAX_COLS + 2];
     PcmdFieldTextGet(p, command);
-    if (command[0] == '&') memmove(command, command + 1, strlen(command));
+    const CmdFieldRun typed = CmdFieldRunOf(command);
+    if (typed.keep) memmove(command, typed.command, strlen(typed.command) + 1);
     else PcmdFieldSet(p, "");
     PcmdFieldFocus(p);
     char name[sizeof top->name];
@@ -403,8 +401,7 @@ void MenuPopupShow(SessionContext* s, MenuBarMenu* menu, int row, int col) {
                    POPUP_ITEMS_MAX);
     const char* items[MENU_ITEMS_MAX];
     for (int i = 0; i < n; i++) items[i] = lines[i];
-    VarPutInt(s, "ZPOPUP.COL", col);
-    VarPutInt(s, "ZPOPUP.ROW", row);
+    PopupCellSet(s, row, col);
     PopupMenuItemsShow(s, "MENUBAR", items, n);
 }
 

@@ -437,7 +437,7 @@ void PanelKeyBackspace(TextPanel* p) {
         return;
     }
     PanelKeyLeft(p);
-    if (p->s->insertMode || !strcmp(VarGet(p->s, "ZBACKSPACE"), "DESTRUCTIVE")) PanelKeyDelete(p);
+    if (p->s->insertMode || BackspaceDestructive(p->s)) PanelKeyDelete(p);
 }
 
 static void FieldClear(TextPanel* p) {
@@ -694,8 +694,7 @@ void PanelButtonPress(TextPanel* p, int row, int col) {
     }
     if (!strcmp(upper, "DELEOL")) return DelEolRun(p, cmd);
     if (b->displayWidth == 2 && b->contentWidth == 2 && b->text && !strncmp(b->text, "  ", 2)) {
-        VarPutInt(p->s, "ZPOPUP.COL", b->col);
-        VarPutInt(p->s, "ZPOPUP.ROW", b->row);
+        PopupCellSet(p->s, b->row, b->col);
     }
     PcmdFieldSet(p, cmd);
     PanelBodyEnter(p);
@@ -722,3 +721,5 @@ int PanelScrollBarClick(TextPanel* p, int x, int y) {
     CallPcmdExecute(p->s, command);
     return 1;
 }
+
+int BackspaceDestructive(SessionContext* s) { return strcmp(VarGet(s, "ZBACKSPACE"), "DESTRUCTIVE") == 0 ? 1 : 0; }

@@ -384,3 +384,8 @@ void FListRowStatusShow(SessionContext* s) {
     snprintf(text, sizeof text, "Row %d  %s", line - 1, status);
     MsgRowSet(p, text);
 }
+
+void PopupCellSet(SessionContext* s, int row, int col) {
+    VarPutInt(s, "ZPOPUP.COL", col);
+    VarPutInt(s, "ZPOPUP.ROW", row);
+}

@@ -26,6 +26,8 @@ void PopupMenuFree();
 // Records the kind, builds its items and shows them under the cell ZPOPUP.ROW, ZPOPUP.COL. A kind
 // with no items says so and shows nothing. Kind MENUBAR takes its items from MenuPopupShow.
 void PopupMenuShow(SessionContext* s, const char* kind);
+// Records the cell the next pop-up shows under: ZPOPUP.ROW and ZPOPUP.COL.
+void PopupCellSet(SessionContext* s, int row, int col);
 // Shows these items as the pop-up of the kind (the menu-bar menus hand their lines over here).
 void PopupMenuItemsShow(SessionContext* s, const char* kind, const char* const* items, int count);
 // Where the menu goes for the cell (row, col), in client pixels of the panel, and whether it ends

@@ -338,8 +338,7 @@ static void LeftUp(SessionContext* s, int x, int y) {
         }
     } else if (DLMObjIsChoiceArrow(p, row, col)) {
         PanelObj* choice = DLMObjAt(p, row, col);
-        VarPutInt(s, "ZPOPUP.COL", choice->col + choice->displayWidth - 2);
-        VarPutInt(s, "ZPOPUP.ROW", row);
+        PopupCellSet(s, row, choice->col + choice->displayWidth - 2);
         PopupMenuShow(s, "CHOICE");
     }
 }
@@ -385,8 +384,7 @@ static void RightDown(SessionContext* s, int x, int y) {
     if (!p || !Te()->panelStack.head) return;
     const int row = DLMRowFromY(p, y), col = DLMColFromX(p, x);
     DLMCaretSet(p, row, col);
-    VarPutInt(s, "ZPOPUP.COL", col);
-    VarPutInt(s, "ZPOPUP.ROW", row);
+    PopupCellSet(s, row, col);
     // On a line of the edit the edit cursor goes there first: the pop-up's line commands act on it.
     if (!FieldAtCaret(p) && EditCursorFromCaret(EditCurrentTe(), p)) EditCaretPlace(s);
     if (const char* command = PopupMenuFor(s, row, col)) CallPcmdExecute(s, command);
