@@ -31,8 +31,7 @@ static void OptPathSet(SessionContext* s) {
 static void OptGroupFileName(const char* group, char* out, size_t size) {
     out[0] = '\0';
     if (!group || strlen(group) + sizeof "VynOptions..txt" > size) return;
-    OptFileName("VynOptions", group, out, size);
-    StrLower(out);
+    StoredObjFileName("VynOptions", group, out, size);
 }
 
 FILE* OptFileOpen(SessionContext* s, const char* group, const char* mode) {
@@ -452,4 +451,9 @@ void OptKindMigrate(SessionContext* s, const char* kind) {
 
 void OptKindsMigrate(SessionContext* s) {
     for (const OptKind& k : kOptKinds) OptKindMigrate(s, k.kind);
+}
+
+void StoredObjFileName(const char* kind, const char* name, char* out, size_t size) {
+    OptFileName(kind, name, out, size);
+    StrLower(out);
 }

@@ -134,5 +134,8 @@ void OptKindMigrate(SessionContext* s, const char* kind);
 
 // The file name of a stored object of a kind ("<kind>.<name>.txt"), bounded by size.
 void OptFileName(const char* kind, const char* name, char* out, size_t size);
+// The same name lower-cased, as the stored objects' files are named on disk
+// ("VynMenu", "Tools" -> "vynmenu.tools.txt"), bounded by size.
+void StoredObjFileName(const char* kind, const char* name, char* out, size_t size);
 // Renames files of the older per-kind names (such as COBOL.fp) to <Kind>.<name>.txt.
 void OptKindsMigrate(SessionContext* s);

@@ -130,8 +130,7 @@ FILE* DialogDefOpen(SessionContext* s, const char* name, size_t nameMax,
     StrCopyField(upper, name ? name : "");
     StrUpper(upper);
     char file[80];
-    OptFileName("VynDialog", upper, file, sizeof file);
-    StrLower(file);
+    StoredObjFileName("VynDialog", upper, file, sizeof file);
     FILE* f = strlen(upper) <= nameMax ? FileOpenByPath(s, "ZPATH.DIALOGS", file, "r") : nullptr;
     if (!f) say(s, "", (std::string("Dialog definition '") + file + "' not found.").c_str());
     return f;

@@ -167,8 +167,7 @@ void RenameObjDialogPost(SessionContext* s, const char* title, const char* from)
 int StoredObjDelete(SessionContext* s, const char* pathVar, const char* kind, const char* name, const DialogDialect& d,
                     const char* msgId) {
     char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT] = "";
-    OptFileName(kind, name, file, sizeof file);
-    StrLower(file);
+    StoredObjFileName(kind, name, file, sizeof file);
     PathVarSearch(s, pathVar, file, found);
     if (found[0] && FileDelete(s, found) == 0) return 0;
     DialectSayF(d, s, msgId, "Unable to delete '%s'", found[0] ? found : file);

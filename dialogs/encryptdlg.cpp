@@ -17,6 +17,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/browsebutton.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
@@ -90,6 +91,10 @@ static void DlgAgain(SessionContext* s, const char* name, const char* command) {
     if (DialogTaskOnTop(s, name)) TaskFreeTop(s);
     CallPcmdExecute(s, command);
 }
+
+// The encrypted folder dialogs shown again from their variables.
+static void PathAgainOn(SessionContext* s) { DlgAgain(s, "EncryptPathOn", "DIALOG ENCRYPTPATHON"); }
+static void PathAgainOff(SessionContext* s) { DlgAgain(s, "EncryptPathOff", "DIALOG ENCRYPTPATHOFF"); }
 
 static void DlgDone(SessionContext* s, const char* name) {
     if (DialogTaskOnTop(s, name)) TaskPop(s);
@@ -310,15 +315,12 @@ void DlgEncryptPathOnOpen(SessionContext* s) {
 
 void DlgEncryptPathOnCommit(SessionContext* s) {
     if (IsButton(s, "EncryptPathOn.BtnPushed", "Browse")) {
-        char folder[VYN_PATH_MAX] = "";
-        FolderBrowseDialog(s, folder, sizeof folder);
-        if (folder[0]) VarPut(s, "EncryptPathOn.Path", folder);
-        DlgAgain(s, "EncryptPathOn", "DIALOG ENCRYPTPATHON");
+        BrowseButtonRun(s, {BROWSE_FOLDER, "EncryptPathOn.Path"}, {nullptr, PathAgainOn, true});
         return;
     }
     if (!*VarGet(s, "EncryptPathOn.Path") || !*VarGet(s, "EncryptPathOn.Key")) {
         MsgShow(s, "", !*VarGet(s, "EncryptPathOn.Path") ? "'Path' field required." : "'Key' field required.");
-        DlgAgain(s, "EncryptPathOn", "DIALOG ENCRYPTPATHON");
+        PathAgainOn(s);
         return;
     }
     char path[VYN_PATH_MAX], key[ENCRYPT_KEY_FIELD];
@@ -333,17 +335,14 @@ void DlgEncryptPathOffOpen(SessionContext* s) { DialogOpenWith(s, "EncryptPathOf
 
 void DlgEncryptPathOffCommit(SessionContext* s) {
     if (IsButton(s, "EncryptPathOff.BtnPushed", "Browse")) {
-        char folder[VYN_PATH_MAX] = "";
-        FolderBrowseDialog(s, folder, sizeof folder);
-        if (folder[0]) VarPut(s, "EncryptPathOff.Path", folder);
-        DlgAgain(s, "EncryptPathOff", "DIALOG ENCRYPTPATHOFF");
+        BrowseButtonRun(s, {BROWSE_FOLDER, "EncryptPathOff.Path"}, {nullptr, PathAgainOff, true});
         return;
     }
     char path[VYN_PATH_MAX];
     StrCopyField(path, VarGet(s, "EncryptPathOff.Path"));
     if (!path[0]) {
         MsgShow(s, "", "Path required.");
-        DlgAgain(s, "EncryptPathOff", "DIALOG ENCRYPTPATHOFF");
+        PathAgainOff(s);
         return;
     }
     DlgDone(s, "EncryptPathOff");

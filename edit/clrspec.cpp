@@ -28,8 +28,7 @@ static int ClrTypeNameUsable(const char* name) {
 
 // "vynclrsource.<type>.txt": the stored name lower-cased.
 static void ClrFileName(const char* typeName, char* out, size_t size) {
-    snprintf(out, size, "VynClrSource.%s.txt", typeName);
-    StrLower(out);
+    StoredObjFileName("VynClrSource", typeName, out, size);
 }
 
 ClrSpec* ClrSpecNew(const char* typeName) {

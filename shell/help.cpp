@@ -588,8 +588,7 @@ static int HelpNamePage(SessionContext* s, const char* asTyped) {
     const int option = OptKeywordFind(asTyped, &row, &group);
     if (option) {
         char file[64];
-        snprintf(file, sizeof file, "vynoptions.%s.txt", group);
-        StrLower(file);
+        StoredObjFileName("VynOptions", group, file, sizeof file);
         const char* allowed = row.allowed && row.allowed[0] ? row.allowed : "";
         if (*allowed == '=') allowed++;
         const std::string takes = !*allowed ? "any text" : *allowed == '@' ? std::string("a ") + (allowed + 1) : allowed;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -595,6 +596,34 @@ TEST(OptKindsMigrate, MissingOrEmptyDirectoriesAreSilent) {
     FileWrite(d.user + "\\Old.help", "h");
     OptKindMigrateDir(d.t.s, ("  " + d.user + "  ").c_str(), "*.help", "VynHelp");
     EXPECT_EQ(FileRead(d.user + "\\VynHelp.Old.txt"), "h");
+}
+
+// The names the stored objects' files are looked up and written by: only ASCII letters are
+// lower-cased, and a name that does not fit is cut at the buffer's end rather than overrunning it.
+TEST(StoredObjFileName, EachKindsFileAsItIsNamedOnDisk) {
+    struct Case {
+        const char* kind;
+        const char* name;
+        size_t size;
+        const char* file;
+    } cases[] = {
+        {"VynMenu", "Tools", 64, "vynmenu.tools.txt"},
+        {"VynClrScheme", "3270Blue", 64, "vynclrscheme.3270blue.txt"},
+        {"VynDialog", "FIND", 64, "vyndialog.find.txt"},
+        {"VynOptions", "Editor", 64, "vynoptions.editor.txt"},
+        {"VynFileProf", "COBOL", 64, "vynfileprof.cobol.txt"},
+        {"VynClrSource", "C++", 64, "vynclrsource.c++.txt"},
+        {"VynPcmdHistory", "", 64, "vynpcmdhistory..txt"},
+        {"VynMenu", "\xC4X", 64, "vynmenu.\xC4x.txt"},
+        {"VynMenu", "Tools", 12, "vynmenu.too"},
+    };
+    for (const Case& c : cases) {
+        char out[64];
+        memset(out, '#', sizeof out);
+        StoredObjFileName(c.kind, c.name, out, c.size);
+        EXPECT_STREQ(out, c.file) << c.kind << " " << c.name;
+        EXPECT_EQ(out[strlen(c.file) + 1], '#') << c.name;  // nothing written past the name's end
+    }
 }
 
 }  // namespace

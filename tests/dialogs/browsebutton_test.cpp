@@ -1,6 +1,6 @@
-// The browse buttons of the backup, compare-folders, recover, merge-lines and several-paths
-// dialogs: the chooser each opens, the variable its answer goes into, what a cancel leaves, and the
-// dialog shown again.
+// The browse buttons of the backup, compare-folders, recover, merge-lines, encrypted folders and
+// several-paths dialogs: the chooser each opens, the variable its answer goes into, what a cancel
+// leaves, and the dialog shown again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "core/vars.h"
 #include "dialogs/backupdlg.h"
 #include "dialogs/compdir.h"
+#include "dialogs/encryptdlg.h"
 #include "dialogs/mergelines.h"
 #include "dialogs/multopen.h"
 #include "dialogs/recover.h"
@@ -45,6 +46,15 @@ TEST(BrowseButtons, EachPutsItsChoiceAndShowsTheDialogAgain) {
          "Navigate to path, then select file|@|0", "mergelines"},
         {"MergeLines.BtnPushed", "3", DlgMergeLinesCommit, "MergeLines.FromFile3", "", "C:\\before",
          "Navigate to path, then select file|@|0", "mergelines"},
+        // The encrypted folders' dialogs keep the folder there was when the chooser is cancelled.
+        {"EncryptPathOn.BtnPushed", "Browse", DlgEncryptPathOnCommit, "EncryptPathOn.Path", "C:\\e", "C:\\e",
+         nullptr, "EncryptPathOn"},
+        {"EncryptPathOn.BtnPushed", "Browse", DlgEncryptPathOnCommit, "EncryptPathOn.Path", "", "C:\\before",
+         nullptr, "EncryptPathOn"},
+        {"EncryptPathOff.BtnPushed", "Browse", DlgEncryptPathOffCommit, "EncryptPathOff.Path", "C:\\e", "C:\\e",
+         nullptr, "EncryptPathOff"},
+        {"EncryptPathOff.BtnPushed", "Browse", DlgEncryptPathOffCommit, "EncryptPathOff.Path", "", "C:\\before",
+         nullptr, "EncryptPathOff"},
         // A path row of the File Lists of several paths: the dialog is asked for again.
         {"MultOpen.BtnPushed", "2", DlgMultopenCommit, "ZMULTOPEN.PATH.2", "C:\\p", "C:\\p", nullptr, nullptr},
         {"MultOpen.BtnPushed", "2", DlgMultopenCommit, "ZMULTOPEN.PATH.2", "", "C:\\before", nullptr, nullptr},
@@ -56,6 +66,7 @@ TEST(BrowseButtons, EachPutsItsChoiceAndShowsTheDialogAgain) {
         DialogStepsInstall(&steps, &at);
         VarPut(t.s, c.var, "C:\\before");
         VarPut(t.s, c.pushed, c.button);
+        VarPut(t.s, "ZENCHELPMSGDONE", "TRUE");  // the encryption notice was read before
         TaskNew(t.s, "dialog", "shown");
         Ui().folderChosen = c.chosen;
         Ui().folderBrowses.clear();

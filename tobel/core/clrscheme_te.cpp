@@ -139,8 +139,7 @@ void SchemeLine(SchemeReading* rd, const char* line) {
 
 // The scheme file's name for a scheme name, lower-cased ("vynclrscheme.3270blue.txt").
 void ClrSchemeFileName(const char* name, char* out, int size) {
-    OptFileName("VynClrScheme", name ? name : "", out, size);
-    StrLower(out);
+    StoredObjFileName("VynClrScheme", name ? name : "", out, size);
 }
 
 }  // namespace

@@ -39,8 +39,7 @@ std::string RowDirectory(SessionContext* s, int n) {
 // The row's own profile file deleted (the list shows again).
 void ProfileDelete(SessionContext* s, const DialogAnswerRow& row, const char* name) {
     char file[VYN_PATH_MAX];
-    OptFileName("VynFileProf", name, file, sizeof file);
-    StrLower(file);
+    StoredObjFileName("VynFileProf", name, file, sizeof file);
     const std::string dir = RowDirectory(s, row.n);
     const std::string path = dir + file;
     if (!dir.empty() && FileExists(path.c_str()) && FileDelete(s, path.c_str()) != 0)

@@ -221,8 +221,7 @@ int MenuReadTe(SessionContext* s, MenuTe* m) {
     m->title[0] = '\0';
     m->letter = true;
     char file[300];
-    OptFileName("VynMenu", m->name, file, sizeof file);
-    StrLower(file);
+    StoredObjFileName("VynMenu", m->name, file, sizeof file);
     OptReader r;
     OptReaderStart(s, FileOpenByPath(s, "ZPATH.MENUS", file, "rb"), file, &r, "MENU55");
     if (!r.f) {
