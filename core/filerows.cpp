@@ -10,9 +10,9 @@
 
 namespace {
 
-// A specification as a row shows it.
+// A path as a row shows it.
 struct FileRow {
-    int spec;          // index into the specifications
+    int spec;          // index into the paths
     std::string dir;   // up to and with the last backslash
     std::string name;  // after it
 };
@@ -28,7 +28,7 @@ int NameOrder(const FileRowsForm& form, const std::string& a, const std::string&
     }
 }
 
-// The rows of the specifications: in their order, or by file name as the form orders names.
+// The rows of the paths: in their order, or by file name as the form orders names.
 std::vector<FileRow> FileRowsOrdered(const FileRowsForm& form, const char* const* specs, int count, bool byName) {
     std::vector<FileRow> rows;
     for (int i = 0; i < count; i++) {
@@ -49,7 +49,7 @@ std::vector<FileRow> FileRowsOrdered(const FileRowsForm& form, const char* const
     return rows;
 }
 
-// A specification's row: its name (cut when longer than a row shows) padded to the width, the gap,
+// A path's row: its name (cut when longer than a row shows) padded to the width, the gap,
 // "In: " and its directory.
 std::string FileRowText(const FileRowsForm& form, const FileRow& row, int width) {
     std::string name = row.name;

@@ -1,6 +1,6 @@
-// The rows of the lists of files (the favourites and the recent files): each file specification
+// The rows of the lists of files (the favourites and the recent files): each file path
 // that names a file in a folder is a row of its file name, padded to the longest name, then "In: "
-// and the folder, in the order given or by file name; a row leads back to its specification,
+// and the folder, in the order given or by file name; a row leads back to its path,
 // whole even when its name was cut for the row.
 #pragma once
 
@@ -18,15 +18,15 @@ struct FileRowsForm {
 };
 
 // The width of the name column: the longest file name (after the last backslash, or the whole
-// specification) of the non-empty specifications, at most the form's nameShown; 0 when every one
+// path) of the non-empty paths, at most the form's nameShown; 0 when every one
 // is empty.
 int FileRowsNameWidth(const FileRowsForm& form, const char* const* specs, int count);
-// Writes the rows of the count specifications (each empty or a file specification; one without a
+// Writes the rows of the count paths (each empty or a file path; one without a
 // backslash makes no row) into <list>.1 .. <list>.<n> and <list>.0; returns n.
 int FileRowsWrite(SessionContext* s, const FileRowsForm& form, const char* list, const char* const* specs,
                   int count, bool byName);
-// The specification of row n of <list> as the rows were written: its own, when the row there is
-// still the one that specification gives (the specifications have not changed under it). 0, or -1
+// The path of row n of <list> as the rows were written: its own, when the row there is
+// still the one that path gives (the paths have not changed under it). 0, or -1
 // (out empty).
 int FileRowSpec(SessionContext* s, const FileRowsForm& form, const char* list, const char* const* specs, int count,
                 bool byName, int row, char* out, int size);

@@ -41,7 +41,7 @@ void ScrollThumbPlace(int y1, int H, int arrow, int offset, int* top, int* botto
 
 // 1 when the fills of the row gaps and the void area reach a pixel further out on both sides (a
 // row gap and a face other than those whose cells hold their characters whole, FontFaceFillsCells;
-// the face may be a whole font specification), else 0.
+// the face may be a whole font string, with its size and weight), else 0.
 int PaintOverhang(int rowGap, const char* face);
 // An edit row of W cells with `prefix` cells in front of the data: the data cells shown (the record
 // length from the horizontal offset on, within the row) and the void cells after them.

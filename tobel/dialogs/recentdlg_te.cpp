@@ -41,7 +41,7 @@ void DlgRecentOpenTe(SessionContext* s) {
 
 namespace {
 
-// The file specification of the row as the list was made: the history entry the row shows, whole
+// The file path of the row as the list was made: the history entry the row shows, whole
 // even when its name was cut for the row. "" (and -1) for a row the list does not have.
 int RecentRowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int size) {
     return FileRowSpec(s, kFileRowsFormTe, kRows, s->fileHistory, VYN_HISTORY_ENTRIES, ByName(s), row.n, out, size);
