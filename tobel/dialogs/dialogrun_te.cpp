@@ -211,8 +211,8 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
         const std::string label = Cut(o->text ? o->text : "", o->width);
         const int left = std::max(0, o->width - static_cast<int>(label.size())) / 2;
         const std::string text = Padded(std::string(static_cast<size_t>(left), ' ') + label, o->width);
-        return DLMAddObj(p, "DLGBUTTON", text.c_str(), o->command, POBJ_BUTTON, row, o->col, o->width, o->width,
-                         ElemFg(ELEM_DIALOGBUTTON), ElemBg(ELEM_DIALOGBUTTON));
+        return DLMAddObjIn(p, "DLGBUTTON", text.c_str(), o->command, POBJ_BUTTON, row, o->col, o->width, o->width,
+                           ELEM_DIALOGBUTTON);
     }
     case DLGOBJ_SEPARATOR: {
         const std::string dashes(static_cast<size_t>(std::max(1, p->cols - 2)), '-');

@@ -266,8 +266,7 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
             if (rc) break;
         }
         const int el = e && e->selected ? ELEM_FILELISTSELECT : e && e->isDir ? ELEM_FILELISTDIR : ELEM_FILELISTFILE;
-        rc = DLMAddObj(p, "FLISTENTRY", FListRowTextTe(ft, i, w).c_str(), nullptr, POBJ_STATIC, row, 5, w, w,
-                       ElemFg(el), ElemBg(el));
+        rc = DLMAddObjIn(p, "FLISTENTRY", FListRowTextTe(ft, i, w).c_str(), nullptr, POBJ_STATIC, row, 5, w, w, el);
     }
     // The status names the first file shown (AtFile): the list's top is the panel's.
     fl->topIndex = ft->topIndex > 0 ? ft->topIndex - 1 : 0;
