@@ -385,16 +385,23 @@ TEST_F(PanelKeys, ScrollBarClicksByZone) {
     p->barWidth = 16;
     p->barHeight = 200;
     p->barArrow = 16;
+    // From the top: the up arrow (its line repeats while held), the upper half, the lower half,
+    // the down arrow; a point off the bar runs nothing.
     struct Case {
         int x, y, hit;
+        const char* run;
         const char* repeat;
     } cases[] = {
-        {605, 50, 1, "up 1"}, {605, 100, 1, ""}, {605, 180, 1, ""}, {605, 235, 1, "down 1"},
-        {599, 100, 0, ""},    {605, 240, 0, ""},
+        {605, 40, 1, "up 1", "up 1"},  {605, 56, 1, "up 1", "up 1"},      {605, 57, 1, "up", ""},
+        {605, 140, 1, "up", ""},       {605, 141, 1, "down", ""},         {605, 223, 1, "down", ""},
+        {605, 224, 1, "down 1", "down 1"}, {605, 239, 1, "down 1", "down 1"}, {599, 100, 0, "", ""},
+        {605, 240, 0, "", ""},
     };
     for (const Case& c : cases) {
+        CommandsRecorded commands;
         StrCopyField(Te()->repeatCommand, "old");
         EXPECT_EQ(PanelScrollBarClick(p, c.x, c.y), c.hit) << c.y;
+        EXPECT_EQ(commands.Last(), c.run) << c.y;
         if (c.hit) {
             EXPECT_STREQ(Te()->repeatCommand, c.repeat) << c.y;
         }
