@@ -203,6 +203,7 @@ TEST_F(PanelKeys, FieldVerbsGoThroughTheClipboard) {
         {"DELETE", "x", "", "x", "", 1},
         {"paste", "one\r\ntwo", "onelo", "one\r\ntwo", "", 1},
         {"PASTE", nullptr, "hello", "<none>", "ID:  DLM115\n\nClipboard is empty.", 1},
+        {"paste", "", "hello", "", "ID:  DLM115\n\nClipboard is empty.", 1},
         {"SAVE", "x", "hello", "x", "", 0},
     };
     for (const Case& c : cases) {

@@ -463,7 +463,9 @@ void FieldCopyToClipboard(TextPanel* p) {
 static void FieldPasteFromClipboard(TextPanel* p) {
     size_t length = 0;
     char* clip = ClipboardTextGet(p->s, &length);
-    if (!clip) {
+    // A clipboard holding an empty text is as empty as one holding none.
+    if (!clip || length == 0) {
+        if (clip) MemFree(clip);
         MsgShowTe(p->s, "DLM115", "Clipboard is empty.");
         return;
     }
