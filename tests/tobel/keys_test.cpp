@@ -169,6 +169,13 @@ TEST_F(PanelKeys, BackspaceDeleteAndEnd) {
     DLMObjSetText(DLMObjFind(p, "NAME"), "");
     PanelKeyEnd(p);  // a blank field: its first column
     EXPECT_EQ(Caret(), "5,10");
+    // A choice's text ends before its button: End shows the last character in the text's cells,
+    // the caret on the cell after it.
+    DLMObjSetText(DLMObjFind(p, "KIND"), "abcdefghijklmno");
+    DLMCaretSet(p, 8, 20);
+    PanelKeyEnd(p);
+    EXPECT_EQ(Caret(), "8,27");
+    EXPECT_EQ(DLMObjFind(p, "KIND")->textOffset, 8);
 }
 
 TEST_F(PanelKeys, CheckBoxTogglesItsVariable) {

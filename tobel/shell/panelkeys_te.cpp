@@ -355,8 +355,10 @@ void PanelKeyEnd(TextPanel* p) {
     if (!f) return;
     int used = UsedLength(f);
     if (used == 0) used = 1;
-    if (f->textOffset + f->displayWidth <= used) {
-        f->textOffset = used - f->displayWidth + 1;
+    // The text scrolls so that its end shows in the cells that show text (a choice's button not
+    // among them).
+    if (f->textOffset + TextCells(f) <= used) {
+        f->textOffset = used - TextCells(f) + 1;
         DLMRowsInvalidate(p, f->row, 1);
     }
     // The cell after the field's last character, which the text now shows.
