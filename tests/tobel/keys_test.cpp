@@ -176,6 +176,18 @@ TEST_F(PanelKeys, BackspaceDeleteAndEnd) {
     PanelKeyEnd(p);
     EXPECT_EQ(Caret(), "8,27");
     EXPECT_EQ(DLMObjFind(p, "KIND")->textOffset, 8);
+    // A field at the panel's first column, its text scrolled: Backspace scrolls it back as Left
+    // does, and deletes the character that comes under the caret.
+    DLMAddObj(p, "EDGE", "abcdefgh", nullptr, POBJ_INPUT, 12, 1, 5, 10, 0, 3);
+    PanelObj* edge = DLMObjFind(p, "EDGE");
+    edge->textOffset = 3;
+    DLMCaretSet(p, 12, 1);
+    Ui().messages.clear();
+    PanelKeyBackspace(p);
+    EXPECT_TRUE(Ui().messages.empty()) << LastMessage();
+    EXPECT_EQ(edge->textOffset, 2);
+    EXPECT_EQ(Text("EDGE"), "abdefgh");
+    EXPECT_EQ(Caret(), "12,1");
 }
 
 TEST_F(PanelKeys, CheckBoxTogglesItsVariable) {

@@ -426,10 +426,8 @@ void PanelKeyDelete(TextPanel* p) {
 void PanelKeyBackspace(TextPanel* p) {
     if (!p) return;
     if (EditRecord* e = EditAtCaret(p)) return KeyBackspaceTe(e);
-    if (p->caretCol == 1) {
-        FieldProtectedMsg(p);
-        return;
-    }
+    // At a field's first cell its text scrolled back, else the cell to the left a field's (at the
+    // panel's first column there is none).
     PanelObj* here = FieldUnderCaret(p);
     PanelObj* left = DLMObjAt(p, p->caretRow, p->caretCol - 1);
     const bool allowed = (here && here->col == p->caretCol && here->textOffset > 0) || IsField(left);
