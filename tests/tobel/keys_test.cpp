@@ -244,6 +244,15 @@ TEST_F(PanelKeys, FieldVerbsGoThroughTheClipboard) {
     }
     DLMCaretSet(p, 5, 3);  // on the label: no field, nothing done
     EXPECT_EQ(FieldVerbRun(p, "CUT"), 0);
+    // A line longer than the field fills it, and the refusal of the rest is said once.
+    const std::string longLine(50, 'q');
+    ASSERT_EQ(ClipboardTextPut(s, longLine.c_str(), longLine.size()), 0);
+    DLMCaretSet(p, 5, 10);
+    Ui().messages.clear();
+    EXPECT_EQ(FieldVerbRun(p, "PASTE"), 1);
+    EXPECT_EQ(Text("NAME"), std::string(40, 'q'));
+    ASSERT_EQ(Ui().messages.size(), 1u);
+    EXPECT_NE(LastMessage().find("ID:  DLM130\n\nField is full."), std::string::npos) << LastMessage();
 }
 
 // Page Up and Page Down take the command field's text, upper-cased, as the amount, and empty the

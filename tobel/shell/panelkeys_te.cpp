@@ -370,17 +370,19 @@ void PanelKeyEnd(TextPanel* p) {
 
 // A character into the field under the caret, inserted in insert mode, else overtyping; the caret
 // moves on, or at the field's right edge the text scrolls under it. A full field refuses it.
-static void FieldCharType(TextPanel* p, char c) {
+// Returns whether the character went in.
+static bool FieldCharType(TextPanel* p, char c) {
     PanelObj* f = FieldUnderCaret(p);
-    if (!f) return;
+    if (!f) return false;
     const bool insert = p->s->insertMode != 0;
     if (!FieldTextPut(f->text, f->contentWidth, ContentIndex(p, f), c, insert)) {
         MsgShowTe(p->s, insert ? "DLM125" : "DLM130", "Field is full.");
-        return;
+        return false;
     }
     if (p->caretCol == RightEdge(f) && f->contentWidth > TextCells(f)) f->textOffset++;
     else PanelKeyRight(p);
     DLMRowsInvalidate(p, f->row, 1);
+    return true;
 }
 
 // What '/' typed into a File List's line-command field shows in its place.
@@ -473,9 +475,10 @@ static void FieldPasteFromClipboard(TextPanel* p) {
     char text[PANEL_MAX_COLS + 1];
     StrCopyFieldN(text, sizeof text, clip, strcspn(clip, "\r\n"));
     MemFree(clip);
-    // Pasted as if typed: into an ASCII-IBMPC file's command or field in the file's code.
+    // Pasted as if typed: into an ASCII-IBMPC file's command or field in the file's code. What the
+    // field cannot take is refused once.
     for (const char* c = text; *c; c++) {
-        FieldCharType(p, static_cast<char>(XlateTypedChar(p->s, static_cast<unsigned char>(*c))));
+        if (!FieldCharType(p, static_cast<char>(XlateTypedChar(p->s, static_cast<unsigned char>(*c))))) break;
     }
 }
 
