@@ -428,8 +428,9 @@ void PanelKeyDelete(TextPanel* p) {
 void PanelKeyBackspace(TextPanel* p) {
     if (!p) return;
     if (EditRecord* e = EditAtCaret(p)) return KeyBackspaceTe(e);
-    // At a field's first cell its text scrolled back, else the cell to the left a field's (at the
-    // panel's first column there is none).
+    // Backspace steps left where Left would stay in a field: at a field's first cell while its text
+    // is scrolled, or where the cell to the left is a field's (at the panel's first column no cell
+    // is to the left).
     PanelObj* here = FieldUnderCaret(p);
     PanelObj* left = DLMObjAt(p, p->caretRow, p->caretCol - 1);
     const bool allowed = (here && here->col == p->caretCol && here->textOffset > 0) || IsField(left);
