@@ -169,6 +169,25 @@ TEST_F(PanelKeys, BackspaceDeleteAndEnd) {
     DLMObjSetText(DLMObjFind(p, "NAME"), "");
     PanelKeyEnd(p);  // a blank field: its first column
     EXPECT_EQ(Caret(), "5,10");
+    // A choice's text ends before its button: End shows the last character in the text's cells,
+    // the caret on the cell after it.
+    DLMObjSetText(DLMObjFind(p, "KIND"), "abcdefghijklmno");
+    DLMCaretSet(p, 8, 20);
+    PanelKeyEnd(p);
+    EXPECT_EQ(Caret(), "8,27");
+    EXPECT_EQ(DLMObjFind(p, "KIND")->textOffset, 8);
+    // A field at the panel's first column, its text scrolled: Backspace scrolls it back as Left
+    // does, and deletes the character that comes under the caret.
+    DLMAddObj(p, "EDGE", "abcdefgh", nullptr, POBJ_INPUT, 12, 1, 5, 10, 0, 3);
+    PanelObj* edge = DLMObjFind(p, "EDGE");
+    edge->textOffset = 3;
+    DLMCaretSet(p, 12, 1);
+    Ui().messages.clear();
+    PanelKeyBackspace(p);
+    EXPECT_TRUE(Ui().messages.empty()) << LastMessage();
+    EXPECT_EQ(edge->textOffset, 2);
+    EXPECT_EQ(Text("EDGE"), "abdefgh");
+    EXPECT_EQ(Caret(), "12,1");
 }
 
 TEST_F(PanelKeys, CheckBoxTogglesItsVariable) {
@@ -203,6 +222,7 @@ TEST_F(PanelKeys, FieldVerbsGoThroughTheClipboard) {
         {"DELETE", "x", "", "x", "", 1},
         {"paste", "one\r\ntwo", "onelo", "one\r\ntwo", "", 1},
         {"PASTE", nullptr, "hello", "<none>", "ID:  DLM115\n\nClipboard is empty.", 1},
+        {"paste", "", "hello", "", "ID:  DLM115\n\nClipboard is empty.", 1},
         {"SAVE", "x", "hello", "x", "", 0},
     };
     for (const Case& c : cases) {
@@ -224,6 +244,15 @@ TEST_F(PanelKeys, FieldVerbsGoThroughTheClipboard) {
     }
     DLMCaretSet(p, 5, 3);  // on the label: no field, nothing done
     EXPECT_EQ(FieldVerbRun(p, "CUT"), 0);
+    // A line longer than the field fills it, and the refusal of the rest is said once.
+    const std::string longLine(50, 'q');
+    ASSERT_EQ(ClipboardTextPut(s, longLine.c_str(), longLine.size()), 0);
+    DLMCaretSet(p, 5, 10);
+    Ui().messages.clear();
+    EXPECT_EQ(FieldVerbRun(p, "PASTE"), 1);
+    EXPECT_EQ(Text("NAME"), std::string(40, 'q'));
+    ASSERT_EQ(Ui().messages.size(), 1u);
+    EXPECT_NE(LastMessage().find("ID:  DLM130\n\nField is full."), std::string::npos) << LastMessage();
 }
 
 // Page Up and Page Down take the command field's text, upper-cased, as the amount, and empty the
@@ -385,16 +414,23 @@ TEST_F(PanelKeys, ScrollBarClicksByZone) {
     p->barWidth = 16;
     p->barHeight = 200;
     p->barArrow = 16;
+    // From the top: the up arrow (its line repeats while held), the upper half, the lower half,
+    // the down arrow; a point off the bar runs nothing.
     struct Case {
         int x, y, hit;
+        const char* run;
         const char* repeat;
     } cases[] = {
-        {605, 50, 1, "up 1"}, {605, 100, 1, ""}, {605, 180, 1, ""}, {605, 235, 1, "down 1"},
-        {599, 100, 0, ""},    {605, 240, 0, ""},
+        {605, 40, 1, "up 1", "up 1"},  {605, 56, 1, "up 1", "up 1"},      {605, 57, 1, "up", ""},
+        {605, 140, 1, "up", ""},       {605, 141, 1, "down", ""},         {605, 223, 1, "down", ""},
+        {605, 224, 1, "down 1", "down 1"}, {605, 239, 1, "down 1", "down 1"}, {599, 100, 0, "", ""},
+        {605, 240, 0, "", ""},
     };
     for (const Case& c : cases) {
+        CommandsRecorded commands;
         StrCopyField(Te()->repeatCommand, "old");
         EXPECT_EQ(PanelScrollBarClick(p, c.x, c.y), c.hit) << c.y;
+        EXPECT_EQ(commands.Last(), c.run) << c.y;
         if (c.hit) {
             EXPECT_STREQ(Te()->repeatCommand, c.repeat) << c.y;
         }

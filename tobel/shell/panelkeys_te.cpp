@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/calls.h"
 #include "core/clipboard.h"
@@ -89,8 +90,6 @@ static PanelObj* FieldOrProtected(TextPanel* p) {
 
 static int PcmdRow(TextPanel* p) { return p->chromeLayout == 2 ? 2 : 1; }
 
-static void RowRedraw(TextPanel* p, int row) { DLMRowsInvalidate(p, row, 1); }
-
 static void MsgRowClearIfShort(TextPanel* p) {
     if (Te()->shortMessage) MsgRowMessageShow(p, "");
 }
@@ -119,7 +118,7 @@ void PcmdFieldFocus(TextPanel* p) {
 void FieldTextShow(TextPanel* p, PanelObj* f, const char* text) {
     DLMObjSetText(f, text);
     f->textOffset = 0;
-    RowRedraw(p, f->row);
+    DLMRowsInvalidate(p, f->row, 1);
 }
 
 void PcmdFieldSet(TextPanel* p, const char* text) {
@@ -267,7 +266,7 @@ static void PanelKeyAcross(TextPanel* p, int dir) {
                                              f->textOffset + TextCells(f) < UsedLength(f));
     if (scrolls) {
         f->textOffset += dir;
-        RowRedraw(p, f->row);
+        DLMRowsInvalidate(p, f->row, 1);
         return;
     }
     if (dir < 0 ? p->caretCol > 1 : p->caretCol < p->cols) {
@@ -356,9 +355,11 @@ void PanelKeyEnd(TextPanel* p) {
     if (!f) return;
     int used = UsedLength(f);
     if (used == 0) used = 1;
-    if (f->textOffset + f->displayWidth <= used) {
-        f->textOffset = used - f->displayWidth + 1;
-        RowRedraw(p, f->row);
+    // The text scrolls so that its end shows in the cells that show text (a choice's button not
+    // among them).
+    if (f->textOffset + TextCells(f) <= used) {
+        f->textOffset = used - TextCells(f) + 1;
+        DLMRowsInvalidate(p, f->row, 1);
     }
     // The cell after the field's last character, which the text now shows.
     const int shown = UsedLength(f) - f->textOffset;
@@ -369,17 +370,19 @@ void PanelKeyEnd(TextPanel* p) {
 
 // A character into the field under the caret, inserted in insert mode, else overtyping; the caret
 // moves on, or at the field's right edge the text scrolls under it. A full field refuses it.
-static void FieldCharType(TextPanel* p, char c) {
+// Returns whether the character went in.
+static bool FieldCharType(TextPanel* p, char c) {
     PanelObj* f = FieldUnderCaret(p);
-    if (!f) return;
+    if (!f) return false;
     const bool insert = p->s->insertMode != 0;
     if (!FieldTextPut(f->text, f->contentWidth, ContentIndex(p, f), c, insert)) {
         MsgShowTe(p->s, insert ? "DLM125" : "DLM130", "Field is full.");
-        return;
+        return false;
     }
     if (p->caretCol == RightEdge(f) && f->contentWidth > TextCells(f)) f->textOffset++;
     else PanelKeyRight(p);
-    RowRedraw(p, f->row);
+    DLMRowsInvalidate(p, f->row, 1);
+    return true;
 }
 
 // What '/' typed into a File List's line-command field shows in its place.
@@ -415,7 +418,7 @@ static void DeleteAtCaret(TextPanel* p, bool toEnd) {
     PanelObj* f = FieldOrProtected(p);
     if (!f) return;
     (toEnd ? FieldTextClearFrom : FieldTextDelete)(f->text, f->contentWidth, ContentIndex(p, f));
-    RowRedraw(p, f->row);
+    DLMRowsInvalidate(p, f->row, 1);
 }
 
 void PanelKeyDelete(TextPanel* p) {
@@ -425,10 +428,9 @@ void PanelKeyDelete(TextPanel* p) {
 void PanelKeyBackspace(TextPanel* p) {
     if (!p) return;
     if (EditRecord* e = EditAtCaret(p)) return KeyBackspaceTe(e);
-    if (p->caretCol == 1) {
-        FieldProtectedMsg(p);
-        return;
-    }
+    // Backspace steps left where Left would stay in a field: at a field's first cell while its text
+    // is scrolled, or where the cell to the left is a field's (at the panel's first column no cell
+    // is to the left).
     PanelObj* here = FieldUnderCaret(p);
     PanelObj* left = DLMObjAt(p, p->caretRow, p->caretCol - 1);
     const bool allowed = (here && here->col == p->caretCol && here->textOffset > 0) || IsField(left);
@@ -464,7 +466,9 @@ void FieldCopyToClipboard(TextPanel* p) {
 static void FieldPasteFromClipboard(TextPanel* p) {
     size_t length = 0;
     char* clip = ClipboardTextGet(p->s, &length);
-    if (!clip) {
+    // A clipboard holding an empty text is as empty as one holding none.
+    if (!clip || length == 0) {
+        if (clip) MemFree(clip);
         MsgShowTe(p->s, "DLM115", "Clipboard is empty.");
         return;
     }
@@ -472,9 +476,10 @@ static void FieldPasteFromClipboard(TextPanel* p) {
     char text[PANEL_MAX_COLS + 1];
     StrCopyFieldN(text, sizeof text, clip, strcspn(clip, "\r\n"));
     MemFree(clip);
-    // Pasted as if typed: into an ASCII-IBMPC file's command or field in the file's code.
+    // Pasted as if typed: into an ASCII-IBMPC file's command or field in the file's code. What the
+    // field cannot take is refused once.
     for (const char* c = text; *c; c++) {
-        FieldCharType(p, static_cast<char>(XlateTypedChar(p->s, static_cast<unsigned char>(*c))));
+        if (!FieldCharType(p, static_cast<char>(XlateTypedChar(p->s, static_cast<unsigned char>(*c))))) break;
     }
 }
 
@@ -496,7 +501,7 @@ void CheckboxToggle(TextPanel* p, PanelObj* o) {
     const bool on = o->text && !strcmp(o->text, "ON ");
     if (o->checkVar[0]) VarPut(p->s, o->checkVar, on ? "FALSE" : "TRUE");
     DLMObjSetText(o, on ? "OFF" : "ON ");
-    RowRedraw(p, o->row);
+    DLMRowsInvalidate(p, o->row, 1);
 }
 
 void InsertModeEndOnKey(SessionContext* s) {
@@ -676,23 +681,21 @@ void PanelButtonPress(TextPanel* p, int row, int col) {
     MsgRowClearIfShort(p);
     char cmd[PANEL_MAX_COLS + 1];
     StrCopyField(cmd, b->extra);
-    char upper[PANEL_MAX_COLS + 1];
-    StrCopyField(upper, cmd);
-    StrUpper(upper);
-    if (!strncmp(upper, "MENUBARBTN", 10)) {
+    const std::string upper = StrUpperCopy(cmd);
+    if (!upper.compare(0, 10, "MENUBARBTN")) {
         if (UserDialogBlocks(p->s, "Not allowed to use MenuBar when user dialog is active.")) return;
         // The rest of the command is the item's ID: its command runs or its pull-down drops below.
         DLMCaretSet(p, b->row, b->col);
         if (p->s->mainWindow) HideCaret(p->s->mainWindow);
-        MenuItemRun(p->s, b->text, upper + 10, b->row, b->col);
+        MenuItemRun(p->s, b->text, upper.c_str() + 10, b->row, b->col);
         if (p->s->mainWindow) ShowCaret(p->s->mainWindow);
         return;
     }
-    if (!strcmp(upper, "3270ENTER")) {
+    if (upper == "3270ENTER") {
         PanelEnterAction(p);
         return;
     }
-    if (!strcmp(upper, "DELEOL")) return DelEolRun(p, cmd);
+    if (upper == "DELEOL") return DelEolRun(p, cmd);
     if (b->displayWidth == 2 && b->contentWidth == 2 && b->text && !strncmp(b->text, "  ", 2)) {
         PopupCellSet(p->s, b->row, b->col);
     }
@@ -703,22 +706,21 @@ void PanelButtonPress(TextPanel* p, int row, int col) {
 int PanelScrollBarClick(TextPanel* p, int x, int y) {
     if (!p || !p->scrollBar || p->barHeight <= 0) return 0;
     if (x < p->barX || x >= p->barX + p->barWidth || y < p->barY || y >= p->barY + p->barHeight) return 0;
-    TobelSession* t = Te();
-    t->repeatCommand[0] = '\0';
-    const int T = p->barY, E = T + p->barHeight - 1, half = p->barHeight / 2, A = p->barArrow;
-    const char* command;
-    if (y <= T + A) {
-        command = "up 1";
-        StrCopyField(t->repeatCommand, command);
-    } else if (y <= T + half) {
-        command = "up";
-    } else if (y <= E - A) {
-        command = "down";
-    } else {
-        command = "down 1";
-        StrCopyField(t->repeatCommand, command);
-    }
-    CallPcmdExecute(p->s, command);
+    // The zones from the top, each to its last pixel row: the up arrow, the upper half, the lower
+    // half, the down arrow. An arrow's line is repeated while the button is held.
+    const int top = p->barY, bottom = top + p->barHeight - 1;
+    const struct {
+        int lastY;
+        const char* command;
+        bool repeats;
+    } zones[] = {{top + p->barArrow, "up 1", true},
+                 {top + p->barHeight / 2, "up", false},
+                 {bottom - p->barArrow, "down", false},
+                 {bottom, "down 1", true}};
+    int z = 0;
+    while (y > zones[z].lastY) z++;
+    StrCopyField(Te()->repeatCommand, zones[z].repeats ? zones[z].command : "");
+    CallPcmdExecute(p->s, zones[z].command);
     return 1;
 }
 

@@ -36,8 +36,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     if (!s) return 0;
     TeReset(s);
 
-    // Options directories, option files, the window class.
-    if (OptDirsResolve(s) != 0) return 0;
+    // Options directories, option files, the window class. A run that cannot go on ends with a
+    // failure's exit code.
+    if (OptDirsResolve(s) != 0) return 1;
     OptKindsMigrate(s);
     TeWindowClassRegister(instance);
     OptionsLoadTe(s);
@@ -52,7 +53,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     // The main window: the saved rectangle is the window's own, and comes back unchanged.
     HWND w = CreateWindowExA(0, "VYN", "VYN", WS_OVERLAPPEDWINDOW, x, y, width, height, nullptr, nullptr, instance,
                              nullptr);
-    if (!w) return 0;
+    if (!w) return 1;
     s->mainWindow = w;
     t->menuBarStyle = !strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar");
     StartupAttrChoiceSet(s);
