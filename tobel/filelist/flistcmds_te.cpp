@@ -54,10 +54,8 @@ static int* TopIndexTe(FList* fl) {
     return ft ? &ft->topIndex : &none;
 }
 
-static int LineTe(FList* fl, const DirEntry* e) {
-    FListTe* ft = FListTeOf(fl);
-    return ft ? FListEntryLineTe(ft, const_cast<DirEntry*>(e)) : 0;
-}
+// The Top marker is line 0, so an entry's line is its index among those shown, plus one.
+static int LineTe(FList* fl, const DirEntry* e) { return FListShownIndex(fl, e) + 1; }
 
 // The list area's rows, the Bottom marker's line as the last top, and the caret's row in the list
 // area (row 1 of the panel without one).
@@ -82,7 +80,7 @@ static void LcmdEnterTe(SessionContext* s, FList* fl, DirEntry* e, const char* l
     if (!ft) return;
     ft->topIndex = 0;
     FListPanelBuild(s, ft);
-    const int line = FListEntryLineTe(ft, e);
+    const int line = FListEntryLine(fl, e);
     TextPanel* p = Te()->panel;
     char name[32];
     snprintf(name, sizeof name, "FLISTLCMD.%d", line);

@@ -33,14 +33,12 @@
 
 static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
 
-int FListEntryLineTe(FListTe* ft, DirEntry* e) { return FListShownIndex(ft->fl, e) + 1; }
-
 // ---------------------------------------------------------------------------------------------
 // This edition's form of the line-command run
 
 // The next build puts the caret on the entry.
 static void CursorKeepTe(FList* fl, DirEntry* e) {
-    if (FListTe* ft = FListTeOf(fl)) ft->stickyIndex = FListEntryLineTe(ft, e);
+    if (FListTe* ft = FListTeOf(fl)) ft->stickyIndex = FListEntryLine(fl, e);
 }
 
 // A directory opened from the list (the recursion option already off): a File List of it in this
@@ -71,16 +69,12 @@ static void RedrawTe(SessionContext* s, FList* fl, int how) {
         FListPanelBuild(s, ft);
         return;
     }
-    if (FListTeCurrent() != ft) return;
-    if (how == FLR_COUNTED) {
-        FListLayoutComputeTe(s, ft);
-        FListPanelBuild(s, ft);
-        return;
+    // At the end of the run the panel is drawn only when the list is what it shows.
+    if (how == FLR_DONE) {
+        if (FListTeCurrent() != ft || strcmp(PanelTopKind(), "filelist") != 0) return;
+        FListActionWordsRefresh(s);
     }
-    if (strcmp(PanelTopKind(), "filelist") != 0) return;
-    FListActionWordsRefresh(s);
-    FListLayoutComputeTe(s, ft);
-    FListPanelBuild(s, ft);
+    FListTeRepaint(s, fl);
 }
 
 const FListLcmdForm kFListLcmdTobel = {

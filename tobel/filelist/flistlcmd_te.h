@@ -23,8 +23,6 @@ void FListLcmdRunNext(SessionContext* s, const char* letter);
 char FListModeLetterTe(const FListTe* ft);
 // The entry's pending line command is the text, S and SS written as the list's mode letter.
 void FListPendingSetTe(const FListTe* ft, DirEntry* e, const char* text);
-// The entry's line index in the shown list (the Top marker is line 0; 0 when it is not shown).
-int FListEntryLineTe(FListTe* ft, DirEntry* e);
 // How this edition runs the line commands: checked first, then kind after kind, with its messages,
 // its file services, its copy dialogs and its panel.
 extern const FListLcmdForm kFListLcmdTobel;
