@@ -68,11 +68,6 @@ static void PageTe(SessionContext*, FList* fl, FListPageView* v) {
     v->cursorRow = (p ? p->caretRow : 1) - ft->firstListRow + 1;
 }
 
-static char ModeOfTe(FList* fl) {
-    FListTe* ft = FListTeOf(fl);
-    return ft ? FListModeLetterTe(ft) : 'B';
-}
-
 // The list shown from its top, the line command typed into the entry's field and the panel's
 // Enter action run; an entry without a field on the panel gets it as its pending command.
 static void LcmdEnterTe(SessionContext* s, FList* fl, DirEntry* e, const char* lcmd) {
@@ -157,7 +152,7 @@ const FListViewForm kFListViewTobel = {
     .parentMultiPath = {"", "BACK button has no meaning when File List has multiple paths."},
     .parentSlashKept = 1,
     .parentOpen = FListReplaceTe,
-    .modeOf = ModeOfTe,
+    .modeOf = FListModeLetterTe,
     .selectFromListTop = 1,
     .lcmdEnter = LcmdEnterTe,
     .sort = DirListSortTe,

@@ -108,12 +108,15 @@ void FListLcmdRunNext(SessionContext* s, const char* letter) {
 // ---------------------------------------------------------------------------------------------
 // Reading the fields
 
-char FListModeLetterTe(const FListTe* ft) { return ft->modeChar ? ft->modeChar : 'B'; }
+char FListModeLetterTe(FList* fl) {
+    const FListTe* ft = FListTeOf(fl);
+    return ft && ft->modeChar ? ft->modeChar : 'B';
+}
 
 void FListPendingSetTe(const FListTe* ft, DirEntry* e, const char* text) {
     StrCopyField(e->pending, text);
-    if (!strcmp(e->pending, "S")) e->pending[0] = FListModeLetterTe(ft);
-    else if (!strcmp(e->pending, "SS")) e->pending[0] = e->pending[1] = FListModeLetterTe(ft);
+    if (!strcmp(e->pending, "S")) e->pending[0] = FListModeLetterTe(ft->fl);
+    else if (!strcmp(e->pending, "SS")) e->pending[0] = e->pending[1] = FListModeLetterTe(ft->fl);
 }
 
 void FListLcmdParse(SessionContext* s, FListTe* ft) {
@@ -160,7 +163,7 @@ void FListLcmdPass(SessionContext* s, FListTe* ft) {
         char cmd[32];
         StrCopyField(cmd, ft->selectionCommand[0] ? ft->selectionCommand : "S");
         StrUpper(cmd);
-        if (!strcmp(cmd, "S")) cmd[0] = FListModeLetterTe(ft);
+        if (!strcmp(cmd, "S")) cmd[0] = FListModeLetterTe(ft->fl);
         for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
             for (DListNode* n = chain->head; n; n = n->next)
                 if (EntryOf(n)->selected) {
