@@ -11,13 +11,11 @@
 #include "core/session.h"
 #include "filelist/dirlist.h"
 #include "filelist/fileserv.h"
-#include "filelist/flist.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/core/msg_te.h"
-#include "tobel/core/stack_te.h"
 
 // A one-letter verb as the line command's word ("COPY" and "MOVE" without the dots of the
 // dialog's word); S, '/' and any other text stay as they are.

@@ -17,7 +17,7 @@
 #include "filelist/dirlist.h"
 #include "filelist/flistbar.h"
 #include "filelist/flist.h"
-#include "filelist/flistlayout.h"
+#include "filelist/flistcmds.h"
 #include "filelist/flistlcmd.h"
 #include "filelist/flistview.h"
 #include "shell/cmdkeep.h"
@@ -166,10 +166,8 @@ void FListLcmdPass(SessionContext* s, FListTe* ft) {
         if (!strcmp(cmd, "S")) cmd[0] = FListModeLetterTe(ft->fl);
         for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
             for (DListNode* n = chain->head; n; n = n->next)
-                if (EntryOf(n)->selected) {
-                    StrCopyField(EntryOf(n)->pending, cmd);
-                    EntryOf(n)->selected = 0;
-                }
+                if (EntryOf(n)->selected) StrCopyField(EntryOf(n)->pending, cmd);
+        FListSelectClear(fl);
         ft->selectionActive = 0;
     } else {
         FListLcmdParse(s, ft);

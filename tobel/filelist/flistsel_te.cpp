@@ -11,7 +11,6 @@
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
-#include "filelist/flistlayout.h"
 #include "filelist/flistrange.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
