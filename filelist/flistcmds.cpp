@@ -709,9 +709,10 @@ void FListAttributes(SessionContext* s) {
 void FListShowAll(SessionContext* s) {
     FList* fl = FListCurrent(s);
     if (!fl) return;
-    fl->topIndex = 0;
+    *FListTopIndex(fl) = 0;
     if (fl->dirList)
         for (DListNode* n = fl->dirList->dirs.head; n; n = n->next) EntryOf(n)->excluded = 0;
+    if (EditionDrew(s, fl, FLV_CHANGED)) return;
     FListCounts(fl);
     FListRowsRefresh(s, fl, 1);
     FListWindowsLayout(s);

@@ -426,6 +426,27 @@ TEST_F(FList_, ShowAndResetChangeWhatIsShown) {
     EXPECT_EQ(2, fl->shownFiles);
 }
 
+// FILELIST SHOW brings back the directories excluded from view, counted, from the top of the list;
+// an excluded file stays hidden.
+TEST_F(FList_, FileListShowBringsBackTheDirectoriesFromTheTop) {
+    Dir("d");
+    Dir("e");
+    Write("a");
+    Write("b");
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    DirEntry* d = FListShownAt(fl, 0);
+    DirEntry* b = FListShownAt(fl, 3);
+    ASSERT_TRUE(d && b);
+    d->excluded = b->excluded = 1;
+    FListCounts(fl);
+    fl->topIndex = 1;
+    PcmdExecute(t.s, "FILELIST SHOW");
+    EXPECT_EQ((std::vector<std::string>{"/d", "/e", "a"}), Shown(fl));
+    EXPECT_EQ(2, fl->shownDirs);
+    EXPECT_EQ(0, fl->topIndex);
+}
+
 TEST_F(FList_, EndTakesResultLevelsBackOneByOne) {
     for (const char* f : {"a", "b", "c"}) Write(f);
     FList* fl = Open();

@@ -1244,6 +1244,19 @@ TEST_F(FileServTeTest, VerbsRefusalsAndMarks) {
     EXPECT_EQ(ft->fl->actionRefresh, 1);
 }
 
+// The request FSRESULT shows names a line command's letter by its word, COPY and MOVE without the
+// dots of their dialogs; S, '/', other letters and whole words stay as they came.
+TEST_F(FileServTeTest, TheRequestNamesTheWordOfItsLetter) {
+    const std::string missing = root + "\\none.txt";
+    const char* const cases[][2] = {{"C", "COPY"}, {"M", "MOVE"}, {"X", "XCLUDE"}, {"S", "S"},
+                                    {"/", "/"},    {"Q", "Q"},    {"COPY", "COPY"}, {"", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileServTe(s, missing.c_str(), c[0]), -1) << c[0];
+        EXPECT_STREQ(VarGet(s, "FsResult.Verb"), c[1]) << c[0];
+        EXPECT_STREQ(VarGet(s, "FsResult.Result"), "failed (result -1)") << c[0];
+    }
+}
+
 // One file service in both editions' forms: the same verb refused in each edition's words, a
 // touch marking the shown entry only in this edition, and a deleted file leaving its File List only
 // here (KalverEdition's list reads its folder again).

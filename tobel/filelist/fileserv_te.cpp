@@ -11,22 +11,18 @@
 #include "core/session.h"
 #include "filelist/dirlist.h"
 #include "filelist/fileserv.h"
-#include "filelist/flist.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flistlcmd.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/core/msg_te.h"
-#include "tobel/core/stack_te.h"
 
-static const char* VerbWord(const char* verb) {
-    if (!verb[0] || verb[1]) return verb;
-    static const char* const words[][2] = {{"B", "BROWSE"}, {"C", "COPY"},  {"D", "DELETE"}, {"E", "EDIT"},
-                                           {"I", "INFO"},   {"M", "MOVE"},  {"O", "OPEN"},   {"P", "PRINT"},
-                                           {"R", "RENAME"}, {"T", "TOUCH"}, {"U", "USERCMD"}, {"V", "VIEW"},
-                                           {"X", "XCLUDE"}};
-    for (const auto& w : words)
-        if (verb[0] == w[0][0]) return w[1];
-    return verb;
+// A one-letter verb as the line command's word ("COPY" and "MOVE" without the dots of the
+// dialog's word); S, '/' and any other text stay as they are.
+static const char* VerbWord(const char* verb, char* word) {
+    if (!verb[0] || verb[1] || strchr("S/", verb[0]) || FListLcmdWord(verb, word) != 0) return verb;
+    if (char* dots = strstr(word, "...")) *dots = 0;
+    return word;
 }
 
 // The answer of the rename dialog shown for the R line command and the RENAME verb.
@@ -55,7 +51,8 @@ static const FileServForm kFileServTobel = {
 };
 
 int FileServTe(SessionContext* s, const char* path, const char* verb) {
-    const char* word = VerbWord(verb ? verb : "");
+    char letterWord[16];
+    const char* word = VerbWord(verb ? verb : "", letterWord);
     const int rc = FileServIn(s, path, word, kFileServTobel);
     // The request and its outcome, as the dialog FSRESULT shows them.
     VarPut(s, "FsResult.Verb", word);

@@ -12,9 +12,7 @@
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "filelist/dirlist.h"
 #include "filelist/flist.h"
-#include "filelist/flistlayout.h"
 #include "filelist/flistpcmdswitch.h"
 #include "filelist/flistview.h"
 #include "tobel/filelist/flistlcmd_te.h"
@@ -54,10 +52,8 @@ static int* TopIndexTe(FList* fl) {
     return ft ? &ft->topIndex : &none;
 }
 
-static int LineTe(FList* fl, const DirEntry* e) {
-    FListTe* ft = FListTeOf(fl);
-    return ft ? FListEntryLineTe(ft, const_cast<DirEntry*>(e)) : 0;
-}
+// The Top marker is line 0, so an entry's line is its index among those shown, plus one.
+static int LineTe(FList* fl, const DirEntry* e) { return FListShownIndex(fl, e) + 1; }
 
 // The list area's rows, the Bottom marker's line as the last top, and the caret's row in the list
 // area (row 1 of the panel without one).
@@ -70,11 +66,6 @@ static void PageTe(SessionContext*, FList* fl, FListPageView* v) {
     v->cursorRow = (p ? p->caretRow : 1) - ft->firstListRow + 1;
 }
 
-static char ModeOfTe(FList* fl) {
-    FListTe* ft = FListTeOf(fl);
-    return ft ? FListModeLetterTe(ft) : 'B';
-}
-
 // The list shown from its top, the line command typed into the entry's field and the panel's
 // Enter action run; an entry without a field on the panel gets it as its pending command.
 static void LcmdEnterTe(SessionContext* s, FList* fl, DirEntry* e, const char* lcmd) {
@@ -82,7 +73,7 @@ static void LcmdEnterTe(SessionContext* s, FList* fl, DirEntry* e, const char* l
     if (!ft) return;
     ft->topIndex = 0;
     FListPanelBuild(s, ft);
-    const int line = FListEntryLineTe(ft, e);
+    const int line = FListEntryLine(fl, e);
     TextPanel* p = Te()->panel;
     char name[32];
     snprintf(name, sizeof name, "FLISTLCMD.%d", line);
@@ -159,7 +150,7 @@ const FListViewForm kFListViewTobel = {
     .parentMultiPath = {"", "BACK button has no meaning when File List has multiple paths."},
     .parentSlashKept = 1,
     .parentOpen = FListReplaceTe,
-    .modeOf = ModeOfTe,
+    .modeOf = FListModeLetterTe,
     .selectFromListTop = 1,
     .lcmdEnter = LcmdEnterTe,
     .sort = DirListSortTe,

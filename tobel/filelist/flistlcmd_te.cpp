@@ -17,7 +17,7 @@
 #include "filelist/dirlist.h"
 #include "filelist/flistbar.h"
 #include "filelist/flist.h"
-#include "filelist/flistlayout.h"
+#include "filelist/flistcmds.h"
 #include "filelist/flistlcmd.h"
 #include "filelist/flistview.h"
 #include "shell/cmdkeep.h"
@@ -33,14 +33,12 @@
 
 static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
 
-int FListEntryLineTe(FListTe* ft, DirEntry* e) { return FListShownIndex(ft->fl, e) + 1; }
-
 // ---------------------------------------------------------------------------------------------
 // This edition's form of the line-command run
 
 // The next build puts the caret on the entry.
 static void CursorKeepTe(FList* fl, DirEntry* e) {
-    if (FListTe* ft = FListTeOf(fl)) ft->stickyIndex = FListEntryLineTe(ft, e);
+    if (FListTe* ft = FListTeOf(fl)) ft->stickyIndex = FListEntryLine(fl, e);
 }
 
 // A directory opened from the list (the recursion option already off): a File List of it in this
@@ -71,16 +69,12 @@ static void RedrawTe(SessionContext* s, FList* fl, int how) {
         FListPanelBuild(s, ft);
         return;
     }
-    if (FListTeCurrent() != ft) return;
-    if (how == FLR_COUNTED) {
-        FListLayoutComputeTe(s, ft);
-        FListPanelBuild(s, ft);
-        return;
+    // At the end of the run the panel is drawn only when the list is what it shows.
+    if (how == FLR_DONE) {
+        if (FListTeCurrent() != ft || strcmp(PanelTopKind(), "filelist") != 0) return;
+        FListActionWordsRefresh(s);
     }
-    if (strcmp(PanelTopKind(), "filelist") != 0) return;
-    FListActionWordsRefresh(s);
-    FListLayoutComputeTe(s, ft);
-    FListPanelBuild(s, ft);
+    FListTeRepaint(s, fl);
 }
 
 const FListLcmdForm kFListLcmdTobel = {
@@ -114,12 +108,15 @@ void FListLcmdRunNext(SessionContext* s, const char* letter) {
 // ---------------------------------------------------------------------------------------------
 // Reading the fields
 
-char FListModeLetterTe(const FListTe* ft) { return ft->modeChar ? ft->modeChar : 'B'; }
+char FListModeLetterTe(FList* fl) {
+    const FListTe* ft = FListTeOf(fl);
+    return ft && ft->modeChar ? ft->modeChar : 'B';
+}
 
 void FListPendingSetTe(const FListTe* ft, DirEntry* e, const char* text) {
     StrCopyField(e->pending, text);
-    if (!strcmp(e->pending, "S")) e->pending[0] = FListModeLetterTe(ft);
-    else if (!strcmp(e->pending, "SS")) e->pending[0] = e->pending[1] = FListModeLetterTe(ft);
+    if (!strcmp(e->pending, "S")) e->pending[0] = FListModeLetterTe(ft->fl);
+    else if (!strcmp(e->pending, "SS")) e->pending[0] = e->pending[1] = FListModeLetterTe(ft->fl);
 }
 
 void FListLcmdParse(SessionContext* s, FListTe* ft) {
@@ -166,13 +163,11 @@ void FListLcmdPass(SessionContext* s, FListTe* ft) {
         char cmd[32];
         StrCopyField(cmd, ft->selectionCommand[0] ? ft->selectionCommand : "S");
         StrUpper(cmd);
-        if (!strcmp(cmd, "S")) cmd[0] = FListModeLetterTe(ft);
+        if (!strcmp(cmd, "S")) cmd[0] = FListModeLetterTe(ft->fl);
         for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
             for (DListNode* n = chain->head; n; n = n->next)
-                if (EntryOf(n)->selected) {
-                    StrCopyField(EntryOf(n)->pending, cmd);
-                    EntryOf(n)->selected = 0;
-                }
+                if (EntryOf(n)->selected) StrCopyField(EntryOf(n)->pending, cmd);
+        FListSelectClear(fl);
         ft->selectionActive = 0;
     } else {
         FListLcmdParse(s, ft);

@@ -6,6 +6,7 @@
 #include "filelist/flistlcmd.h"
 
 struct SessionContext;
+struct FList;
 struct FListTe;
 struct DirEntry;
 
@@ -19,12 +20,10 @@ void FListLcmdPass(SessionContext* s, FListTe* ft);
 // After the dialog of an I, R or U line command ("I", "R" or "U"): the next waiting entry's dialog,
 // or, when none waits, what was shown before.
 void FListLcmdRunNext(SessionContext* s, const char* letter);
-// The list's mode letter: B, E or V.
-char FListModeLetterTe(const FListTe* ft);
+// The mode letter of a File List on the panel, B, E or V (B for one not on it).
+char FListModeLetterTe(FList* fl);
 // The entry's pending line command is the text, S and SS written as the list's mode letter.
 void FListPendingSetTe(const FListTe* ft, DirEntry* e, const char* text);
-// The entry's line index in the shown list (the Top marker is line 0; 0 when it is not shown).
-int FListEntryLineTe(FListTe* ft, DirEntry* e);
 // How this edition runs the line commands: checked first, then kind after kind, with its messages,
 // its file services, its copy dialogs and its panel.
 extern const FListLcmdForm kFListLcmdTobel;

@@ -193,10 +193,6 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
     // Each object's colours are those of its kind's screen element.
     const int lab = ELEM_DIALOGLABEL, inp = ELEM_DIALOGINPUT, btn = ELEM_DIALOGBUTTON;
     int rc = 0;
-    auto add = [&](const char* name, const char* text, const char* cmd, uint32_t type, int row, int col, int dw, int cw,
-                   int kind, const char* checkVar = nullptr) {
-        return DLMAddObj(p, name, text, cmd, type, row, col, dw, cw, ElemFg(kind), ElemBg(kind), checkVar);
-    };
     // The three header rows: R the path row, R + 1 the name row, R + 2 the option row.
     const int pw = std::min(c - 19, 255);
     int a = 0, b = 0;
@@ -249,8 +245,8 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
     auto fits = [c](int col, int width) { return col + width - 1 <= c; };
     for (const Obj& o : header)
         if (!rc && o.shown && (o.row < 2 || fits(o.col, o.width)))
-            rc = add(o.name, o.text, o.cmd, o.type, r + o.row, o.col, o.width, o.content ? o.content : o.width, o.kind,
-                     o.checkVar);
+            rc = DLMAddObj(p, o.name, o.text, o.cmd, o.type, r + o.row, o.col, o.width, o.content ? o.content : o.width,
+                           ElemFg(o.kind), ElemBg(o.kind), o.checkVar);
     if (!rc && bar) rc = DLMAddObj(p, "FLISTSCROLLV", "", nullptr, POBJ_SCROLLV, r + 3, c - 1, 1, ft->listRowCount, 0, 0);
     // The list rows.
     const int w = bar ? c - 8 : c - 5;
@@ -262,7 +258,7 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
             char name[32], cmd[3];
             snprintf(name, sizeof name, "FLISTLCMD.%d", i);
             snprintf(cmd, sizeof cmd, "%-2.2s", e->pending);
-            rc = add(name, cmd, nullptr, POBJ_INPUT, row, 2, 2, 2, inp);
+            rc = DLMAddObjIn(p, name, cmd, nullptr, POBJ_INPUT, row, 2, 2, 2, inp);
             if (rc) break;
         }
         const int el = e && e->selected ? ELEM_FILELISTSELECT : e && e->isDir ? ELEM_FILELISTDIR : ELEM_FILELISTFILE;

@@ -11,7 +11,6 @@
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
-#include "filelist/flistlayout.h"
 #include "filelist/flistrange.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
@@ -20,8 +19,6 @@
 #include "tobel/core/panel_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
-
-static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
 
 // 1 when (row, column) lies in the list area of the current File List.
 static int FListPointInList(SessionContext* s, int row, int column) {
@@ -52,8 +49,8 @@ static DirEntry* RowEntry(FListTe* ft, int row) {
 }
 
 int FListPanelClick(SessionContext* s, int row, int column, int shift, int ctrl) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft || strcmp(PanelTopKind(), "filelist") != 0) return 0;
+    FListTe* ft = FListOnPanel();
+    if (!ft) return 0;
     if (row < ft->firstListRow || row >= ft->firstListRow + ft->listRowCount) return 0;
     DirEntry* e = RowEntry(ft, row);
     if (!e || column <= 3) {
@@ -73,8 +70,8 @@ int FListPanelClick(SessionContext* s, int row, int column, int shift, int ctrl)
 }
 
 int FListPanelDoubleClick(SessionContext* s, int row, int column) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft || strcmp(PanelTopKind(), "filelist") != 0 || !FListPointInList(s, row, column) || column <= 3) return 0;
+    FListTe* ft = FListOnPanel();
+    if (!ft || !FListPointInList(s, row, column) || column <= 3) return 0;
     DirEntry* e = RowEntry(ft, row);
     if (!e) return 1;
     FListSelectionClear(s);
@@ -127,14 +124,6 @@ void FListPageTe(SessionContext* s, int down) {
 }
 
 void FListScrollTe(SessionContext* s, int n, int down) { ScrollBy(s, down ? std::max(n, 1) : -std::max(n, 1)); }
-
-void FListDirsShowTe(SessionContext* s) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft || !ft->fl->dirList) return;
-    ft->topIndex = 0;
-    for (DListNode* n = ft->fl->dirList->dirs.head; n; n = n->next) EntryOf(n)->excluded = 0;
-    FListTeRepaint(s, ft->fl);
-}
 
 void FListQuickDirTe(SessionContext* s, char* out, size_t size) {
     PanelStackEntry* top = PanelStackTop();

@@ -26,8 +26,6 @@ void FListSelectionClear(SessionContext* s);
 void FListPageTe(SessionContext* s, int down);
 // Scrolls down (else up) by n lines (0 counts as 1).
 void FListScrollTe(SessionContext* s, int n, int down);
-// FUNCTION SHOW: directories excluded from view are shown again.
-void FListDirsShowTe(SessionContext* s);
 // The directory the shown panel stands for (out, size bytes): the edited file's folder for an edit
 // panel, else the first path of the current File List, else the process's current directory. The
 // edition's form of FListQuickDir.

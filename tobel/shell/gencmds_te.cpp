@@ -287,7 +287,7 @@ void FListResizeTe(SessionContext* s) {
 // FILELIST NEWSTANDARD, RESIZE and SHOW; another operand, or none, is named.
 void FileListCmd(SessionContext* s, const char* operand) {
     static const FListWord kWords[] = {
-        {"NEWSTANDARD", FListNewStandard}, {"RESIZE", FListResizeTe}, {"SHOW", FListDirsShowTe}, {nullptr, nullptr},
+        {"NEWSTANDARD", FListNewStandard}, {"RESIZE", FListResizeTe}, {"SHOW", FListShowAll}, {nullptr, nullptr},
     };
     FListWordRun(s, operand, kWords, MsgShowTe);
 }

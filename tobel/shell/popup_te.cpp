@@ -21,6 +21,7 @@
 #include "filelist/flistkeys.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistpopup.h"
+#include "filelist/flistview.h"
 #include "tobel/dialogs/dialogdef_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/filelist/flistcmds_te.h"
@@ -378,7 +379,7 @@ void FListRowStatusShow(SessionContext* s) {
     FListStatusText(s, ft->fl, status, sizeof status);
     int line = 0;
     if (FListOnPanel() == ft && FListRowKind(ft, p->caretRow) == FROW_ENTRY)
-        line = FListEntryLineTe(ft, ft->rowEntry[p->caretRow - ft->firstListRow]);
+        line = FListEntryLine(ft->fl, ft->rowEntry[p->caretRow - ft->firstListRow]);
     if (line <= 0) return MsgRowSet(p, status);
     char text[sizeof status + 24];
     snprintf(text, sizeof text, "Row %d  %s", line - 1, status);
