@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/itemlist.h"
 #include "core/memory.h"
 #include "core/optgroups.h"
 #include "core/options.h"
@@ -242,15 +243,10 @@ bool MenuTokenNext(const char** p, MenuToken* t, const char** start) {
             t->digitsOnly = d > 0;
             t->value.assign(c, d);
             c += d;
-        } else if (*c == '"') {
-            const char* close = strchr(c + 1, '"');
-            const size_t n = close ? static_cast<size_t>(close - c - 1) : strlen(c + 1);
-            t->value.assign(c + 1, n);
-            c += 1 + n + (close ? 1 : 0);
-        } else {
-            const size_t n = strcspn(c, " ");
-            t->value.assign(c, n);
-            c += n;
+        } else if (*c != ' ') {
+            // A quoted value runs to its closing quote, any other to the next blank; a blank
+            // straight after '=' leaves the value empty and starts the next token.
+            ListItemNext(c, " ", "\"", &t->value);
         }
     }
     *p = c;

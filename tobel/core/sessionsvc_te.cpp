@@ -101,10 +101,7 @@ void TaskSwapBackTe(SessionContext* s) { TaskSwapStep(s, 0); }
 
 // The operand without its surrounding blanks and one pair of enclosing quotes.
 static std::string OperandUnquoted(const char* operand) {
-    std::string t = operand ? operand : "";
-    size_t a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    t = t.substr(a, t.find_last_not_of(' ') - a + 1);
+    std::string t = StrBlanksCut(operand ? operand : "");
     if (t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0]) t = t.substr(1, t.size() - 2);
     return t;
 }
