@@ -19,6 +19,8 @@
 namespace {
 
 const char kPathVar[] = "ZPATH.COLORIZATION";
+// The kind of the scheme files: a scheme's file is "vynclrscheme.<name>.txt", lower-cased.
+const char kKind[] = "VynClrScheme";
 
 // The element lines in the writer's order.
 const int kWriteOrder[ELEM_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
@@ -129,24 +131,17 @@ void SchemeLine(SchemeReading* rd, const char* line) {
     }
 }
 
-// The scheme file's name for a scheme name, lower-cased ("vynclrscheme.3270blue.txt").
-void ClrSchemeFileName(const char* name, char* out, int size) {
-    StoredObjFileName("VynClrScheme", name ? name : "", out, size);
-}
-
 }  // namespace
 
 int ClrSchemeExists(SessionContext* s, const char* name) {
-    char file[VYN_PATH_MAX], found[PATH_SEARCH_OUT];
-    ClrSchemeFileName(name, file, sizeof file);
-    PathVarSearch(s, kPathVar, file, found);
-    return found[0] ? 1 : 0;
+    char found[PATH_SEARCH_OUT];
+    return StoredObjFind(s, kPathVar, kKind, name, found);
 }
 
 int ClrSchemeRead(SessionContext* s, const char* name) {
     if (!name) name = "";
     char file[VYN_PATH_MAX];
-    ClrSchemeFileName(name, file, sizeof file);
+    StoredObjFileName(kKind, name, file, sizeof file);
     OptReader r;
     OptReaderStart(s, FileOpenByPath(s, kPathVar, file, "rb"), file, &r);
     if (!r.f) {
@@ -183,7 +178,7 @@ void ClrSchemePairsFix(SessionContext* s) {
 int ClrSchemeWrite(SessionContext* s) {
     const std::string name = VarGet(s, "ZCOLORSCHEME");
     char file[VYN_PATH_MAX];
-    ClrSchemeFileName(name.c_str(), file, sizeof file);
+    StoredObjFileName(kKind, name.c_str(), file, sizeof file);
     PathWriteFile w;
     int rc = PathWriteOpen(s, kPathVar, file, &w, "wb");
     if (rc == 0) {
