@@ -202,17 +202,15 @@ struct MenuReader {
             if (menu != Te()->menuBar) item->key = MenuItemKey(item->position);
             return Copy(item->legend, sizeof item->legend, t.value, rest);
         }
-        if (k == "PCMD") {
-            if (!item) return Error("OPTMENUREAD30", "PCMD found, no MENUITEM active:\n\n%s", rest);
-            if (!Copy(item->command, sizeof item->command, t.value, rest)) return false;
-            item = nullptr;
-            return true;
-        }
-        if (k == "SUBMENU") {
+        if (k == "PCMD" || k == "SUBMENU") {
+            // Either ends its item: the command line it runs, or the menu it opens.
+            const bool pcmd = k == "PCMD";
+            if (!item && pcmd) return Error("OPTMENUREAD30", "PCMD found, no MENUITEM active:\n\n%s", rest);
             if (!item) return Error("OPTMENUREAD35", "SUBMENU found, no MENUITEM active:\n\n%s", rest);
-            if (!Copy(item->submenu, sizeof item->submenu, t.value, rest)) return false;
+            const bool copied = pcmd ? Copy(item->command, sizeof item->command, t.value, rest)
+                                     : Copy(item->submenu, sizeof item->submenu, t.value, rest);
             item = nullptr;
-            return true;
+            return copied;
         }
         return Error("OPTMENUREAD40", "Menu definition, unknown keyword:\n\n%s", rest);
     }
