@@ -281,10 +281,6 @@ static const OptKeyDefault kAltDefaults[] = {
     {"ZALT.F", "RESERVED*"}, {"ZALT.E", "RESERVED*"}, {"ZALT.S", "RESERVED*"}, {"ZALT.U", "RESERVED*"},
     {"ZALT.W", "RESERVED*"}, {"ZALT.O", "RESERVED*"}, {"ZALT.H", "RESERVED*"},
 };
-static const OptKeyDefault kCtrlDefaults[] = {
-    {"ZCTRL.C", "COPY"},  {"ZCTRL.P", "PRINT"}, {"ZCTRL.S", "SAVE"},     {"ZCTRL.V", "PASTE"},
-    {"ZCTRL.X", "CUT"},   {"ZCTRL.Z", "UNDO"},  {"ZCTRL.DEL", "DELEOL"},
-};
 
 const OptKeyMapGroup kPfKeysTe = {
     "PFKeys", KeyMapNamesPf, {{kPfKeyDefaults, kPfKeyDefaultCount}, {}}, kLineMax, "OPTIONS45", nullptr};
@@ -292,7 +288,7 @@ const OptKeyMapGroup kAltKeysTe = {
     "AltKeys", AltNames, {{kAltDefaults, TE_COUNT(kAltDefaults)}, {}}, kLineMax, "OPTIONS55", nullptr};
 const OptKeyMapGroup kAltShiftKeysTe = {"AltShiftKeys", AltShiftNames, {}, kLineMax, "OPTIONS55", nullptr};
 const OptKeyMapGroup kCtrlKeysTe = {
-    "CtrlKeys", KeyMapNamesCtrl, {{kCtrlDefaults, TE_COUNT(kCtrlDefaults)}, {}}, kLineMax, "OPTIONS50", nullptr};
+    "CtrlKeys", KeyMapNamesCtrl, {{kCtrlKeyDefaults, kCtrlKeyDefaultCount}, {}}, kLineMax, "OPTIONS50", nullptr};
 const OptKeyMapGroup kCtrlShiftKeysTe = {"CtrlShiftKeys", CtrlShiftNames, {}, kLineMax, "OPTIONS50", nullptr};
 
 void KeyMapGroupsReadTe(SessionContext* s) {
