@@ -778,13 +778,18 @@ void OptKeyMapWrite(SessionContext* s, const OptKeyMapGroup& g) {
 
 // ---- Keys ----
 
+const OptKeyDefault kCtrlKeyDefaults[] = {
+    {"ZCTRL.C", "COPY"}, {"ZCTRL.P", "PRINT"}, {"ZCTRL.S", "SAVE"},      {"ZCTRL.V", "PASTE"},
+    {"ZCTRL.X", "CUT"},  {"ZCTRL.Z", "UNDO"},  {"ZCTRL.DEL", "DELEOL"},
+};
+const int kCtrlKeyDefaultCount = OPT_COUNT(kCtrlKeyDefaults);
+
+// The Keys group's own: the menus' letters and the file chooser.
 static const OptKeyDefault kBuiltinKeys[] = {
     {"ZALT.F", "MENU File"},    {"ZALT.E", "MENU Edit"},       {"ZALT.S", "MENU Search"},
     {"ZALT.U", "MENU Utility"}, {"ZALT.O", "MENU Options"},    {"ZALT.W", "MENU Window"},
-    {"ZALT.M", "MENU MyMenu"},  {"ZALT.H", "MENU Help"},       {"ZCTRL.C", "COPY"},
-    {"ZCTRL.N", "DIALOG FILEOPEN"}, {"ZCTRL.O", "DIALOG FILEOPEN"}, {"ZCTRL.P", "PRINT"},
-    {"ZCTRL.S", "SAVE"},        {"ZCTRL.V", "PASTE"},          {"ZCTRL.X", "CUT"},
-    {"ZCTRL.Z", "UNDO"},        {"ZCTRL.DEL", "DELEOL"},
+    {"ZALT.M", "MENU MyMenu"},  {"ZALT.H", "MENU Help"},       {"ZCTRL.N", "DIALOG FILEOPEN"},
+    {"ZCTRL.O", "DIALOG FILEOPEN"},
 };
 
 // Every key-map variable of the one Keys group, in the writer's order.
@@ -801,7 +806,9 @@ static void KeysGroupLine(SessionContext* s, const char* name) {
 }
 
 const OptKeyMapGroup kKeysGroup = {
-    "Keys", KeysGroupNames, {{kBuiltinKeys, OPT_COUNT(kBuiltinKeys)}, {kPfKeyDefaults, kPfKeyDefaultCount}},
+    "Keys", KeysGroupNames,
+    {{kBuiltinKeys, OPT_COUNT(kBuiltinKeys)}, {kCtrlKeyDefaults, kCtrlKeyDefaultCount},
+     {kPfKeyDefaults, kPfKeyDefaultCount}},
     OPT_LINE_MAX, "", KeysGroupLine};
 
 void OptKeysRead(SessionContext* s) { OptKeyMapRead(s, kKeysGroup); }

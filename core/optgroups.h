@@ -86,7 +86,7 @@ struct OptKeyDefaults {
 struct OptKeyMapGroup {
     const char* group;                                // the option group
     void (*names)(std::vector<std::string>* names);  // its variables, in the writer's order
-    OptKeyDefaults defaults[2];  // given to the variables still empty after reading
+    OptKeyDefaults defaults[3];  // given to the variables still empty after reading
     int lineMax;                 // characters of a line; a longer one is reported and left out
     const char* writeMsgId;      // id of the message when the file cannot be written
     void (*line)(SessionContext* s, const char* name);  // called for each variable read or written (null: none)
@@ -107,6 +107,9 @@ void KeyMapNamesPf(std::vector<std::string>* names);
 // The function keys' built-in mappings.
 extern const OptKeyDefault kPfKeyDefaults[];
 extern const int kPfKeyDefaultCount;
+// The Ctrl keys' built-in mappings: COPY, PRINT, SAVE, PASTE, CUT, UNDO and DELEOL.
+extern const OptKeyDefault kCtrlKeyDefaults[];
+extern const int kCtrlKeyDefaultCount;
 // Keys: the key maps (ZALT.*, ZCTRL.*, ZESC.*, ZPFnn.MAP and .LABEL) in one group. Unset maps
 // receive their built-in values.
 void OptKeysRead(SessionContext* s);

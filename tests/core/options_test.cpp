@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/colorsel.h"
@@ -331,6 +332,21 @@ TEST(OptionGroups, FiltersKeysAndMessages) {
     EXPECT_STREQ(e.Get("ZESC.A"), "FIND x");
     EXPECT_EQ(e.t.s->escPrefixOn, 0u) << "ZESC is matched as written, in capitals";
     EXPECT_STREQ(MsgRuleAction(e.t.s, "FIND10"), "ShowShortMsg");
+}
+
+// Without a file every key keeps its built-in command: the menus' letters, the file chooser, the
+// editing keys and the function keys; the other keys none.
+TEST(OptionGroups, KeysWithoutAFileKeepTheirBuiltInCommands) {
+    OptDirs d;
+    OptKeysRead(d.t.s);
+    const std::pair<const char*, const char*> kKeys[] = {
+        {"ZALT.F", "MENU File"},   {"ZALT.M", "MENU MyMenu"},     {"ZALT.A", ""},
+        {"ZCTRL.C", "COPY"},       {"ZCTRL.N", "DIALOG FILEOPEN"}, {"ZCTRL.O", "DIALOG FILEOPEN"},
+        {"ZCTRL.P", "PRINT"},      {"ZCTRL.S", "SAVE"},            {"ZCTRL.V", "PASTE"},
+        {"ZCTRL.X", "CUT"},        {"ZCTRL.Z", "UNDO"},            {"ZCTRL.DEL", "DELEOL"},
+        {"ZCTRL.END", ""},         {"ZPF01.MAP", "Help"},          {"ZESC.A", ""},
+    };
+    for (const auto& k : kKeys) EXPECT_STREQ(d.Get(k.first), k.second) << k.first;
 }
 
 TEST(OptionGroups, RegisteredExtensionsAlongTheProfilePath) {

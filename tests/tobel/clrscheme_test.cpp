@@ -171,6 +171,10 @@ TEST_F(Schemes, LinesAreReadOrPassedOverOneByOne) {
         {"Color16=1,2,3\n", {},
          "DLGCLRLIST55: vynclrscheme.x.txt:\nthe value of Color16 is not allowed:\n'1,2,3'\n\nThe palette has colors "
          "Color0 to Color15; the line is left out."},
+        {"Color+3=1,2,3\n", {},
+         "DLGCLRLIST55: vynclrscheme.x.txt:\nthe value of Color+3 is not allowed:\n'1,2,3'\n\nThe palette has colors "
+         "Color0 to Color15; the line is left out."},
+        {"Color003=1,2,3\n", {"Color3=1,2,3"}, ""},
         // A line holding a carriage return is left out as one holding any other control character.
         {"Color2=1,2,3\rEditText=1,2\r\nBrowseText=4,5\r\nHexLine=6,7", {"BrowseText=4,5", "HexLine=6,7"},
          "OPTIONS96: vynclrscheme.x.txt, line 1:\nthe line holds a control character (x'0D') and is left out."},

@@ -235,6 +235,14 @@ TEST_F(SessionTe, SwapGoesRoundTheEditsThroughSwapdirect) {
     TaskSwapBackTe(s);
     EXPECT_EQ(run.Last(), "swapdirect \"C:\\my files\\two;x.txt\"");
     TaskFreeTopTe(s);
+    // From the first opened: SWAP to the next one, SWAPBACK round to the last.
+    PanelStackTop()->edit->taskNumber = 0;
+    TaskSwapTe(s);
+    EXPECT_EQ(run.Last(), "swapdirect \"C:\\d\\one.txt\"");
+    TaskFreeTopTe(s);
+    TaskSwapBackTe(s);
+    EXPECT_EQ(run.Last(), "swapdirect \"C:\\my files\\two;x.txt\"");
+    TaskFreeTopTe(s);
     PanelStackPush(s, "menu", "m");
     Ui().messages.clear();
     TaskSwapTe(s);

@@ -19,6 +19,8 @@
 namespace {
 
 const char kPathVar[] = "ZPATH.COLORIZATION";
+// The kind of the scheme files: a scheme's file is "vynclrscheme.<name>.txt", lower-cased.
+const char kKind[] = "VynClrScheme";
 
 // The element lines in the writer's order.
 const int kWriteOrder[ELEM_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
@@ -27,15 +29,10 @@ const int kWriteOrder[ELEM_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
 const int kRepairOrder[ELEM_COUNT - 1] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 26, 17, 18, 19, 20,
                                           21, 22, 23, 24, 25, 3,  4,  5,  0,  1,  2,  6,  7};
 
-// A decimal number from p (blanks and a sign allowed) into *v; the text after it in *end. 0 when
-// there is no number (v 0), a number past the 32-bit range reads as that range's end.
-bool Number(const char* p, long* v, const char** end) {
-    char* e = nullptr;
-    *v = strtol(p, &e, 10);
-    if (e == p) *v = 0;
-    *end = e;
-    return e != p;
-}
+// What a line or a repair whose two colors are equal says: the pair is refused and the element
+// gets the repair colors.
+const char kEqualRepaired[] = "Not allowed to have 'Foreground' color equal to 'Background' color.\n\nAssigned "
+                              "default colors:  FG = 0 (Black),  BG = 3 (White)";
 
 // Numbers separated by commas, as many as `n` (a part left out reads as 0); false when a part is
 // no number, has text after it, or lies outside lo..hi. At most 9 digits: a longer number is out
@@ -44,8 +41,8 @@ bool NumbersRead(const char* text, long* out, int n, long lo, long hi) {
     const char* q = text;
     for (int i = 0; i < n; i++) out[i] = 0;
     for (int i = 0; i < n && q; i++) {
-        const char* rest;
-        Number(q, &out[i], &rest);  // a part left out reads as 0
+        char* rest;
+        out[i] = strtol(q, &rest, 10);  // blanks and a sign allowed; a part left out reads as 0
         while (*rest == ' ') rest++;
         if (*rest && *rest != ',') return false;
         const char* digits = q;
@@ -74,19 +71,18 @@ struct SchemeReading {
 // as it was.
 void PaletteLine(SchemeReading* rd, const char* line) {
     const char* p = line + 5;
-    long n;
-    const char* after;
     const char* eq = strchr(line, '=');
     const std::string keyword(line, eq ? static_cast<size_t>(eq - line) : strlen(line));
-    const bool number = Number(p, &n, &after);
     // Digits alone between "Color" and '=': "Color 3" or "Color+3" name no palette color.
-    if (!number || strspn(p, "0123456789") != static_cast<size_t>(after - p) || n < 0 || n > 15 || *after != '=') {
+    const size_t digits = strspn(p, "0123456789");
+    const long n = strtol(p, nullptr, 10);
+    if (!digits || p + digits != eq || n > 15) {
         rd->Refused(keyword.c_str(), eq ? eq + 1 : "", "The palette has colors Color0 to Color15; the line is left out.");
         return;
     }
     long rgb[3];
-    if (!NumbersRead(after + 1, rgb, 3, 0, 255)) {
-        rd->Refused(keyword.c_str(), after + 1,
+    if (!NumbersRead(eq + 1, rgb, 3, 0, 255)) {
+        rd->Refused(keyword.c_str(), eq + 1,
                     "Red, green and blue must each be between 0 and 255; the palette color keeps the value it had.");
         return;
     }
@@ -108,9 +104,7 @@ void ElementLine(SchemeReading* rd, int e, const char* keyword, const char* valu
     }
     if (pair[0] == pair[1] && e != elements.sameAllowed) {
         pair[0] = 0, pair[1] = 3;
-        rd->Refused(keyword, value,
-                    "Not allowed to have 'Foreground' color equal to 'Background' color.\n\nAssigned default colors:  "
-                    "FG = 0 (Black),  BG = 3 (White)");
+        rd->Refused(keyword, value, kEqualRepaired);
     }
     elements.pairs[e][0] = static_cast<uint8_t>(pair[0]);
     elements.pairs[e][1] = static_cast<uint8_t>(pair[1]);
@@ -137,24 +131,17 @@ void SchemeLine(SchemeReading* rd, const char* line) {
     }
 }
 
-// The scheme file's name for a scheme name, lower-cased ("vynclrscheme.3270blue.txt").
-void ClrSchemeFileName(const char* name, char* out, int size) {
-    StoredObjFileName("VynClrScheme", name ? name : "", out, size);
-}
-
 }  // namespace
 
 int ClrSchemeExists(SessionContext* s, const char* name) {
-    char file[VYN_PATH_MAX], found[PATH_SEARCH_OUT];
-    ClrSchemeFileName(name, file, sizeof file);
-    PathVarSearch(s, kPathVar, file, found);
-    return found[0] ? 1 : 0;
+    char found[PATH_SEARCH_OUT];
+    return StoredObjFind(s, kPathVar, kKind, name, found);
 }
 
 int ClrSchemeRead(SessionContext* s, const char* name) {
     if (!name) name = "";
     char file[VYN_PATH_MAX];
-    ClrSchemeFileName(name, file, sizeof file);
+    StoredObjFileName(kKind, name, file, sizeof file);
     OptReader r;
     OptReaderStart(s, FileOpenByPath(s, kPathVar, file, "rb"), file, &r);
     if (!r.f) {
@@ -185,16 +172,13 @@ void ClrSchemePairsFix(SessionContext* s) {
         last = SchemeElementNamesOf(e).repairName;
     }
     if (last)
-        MsgShowTeF(s, "",
-                   "Color scheme  '%s'    Field  '%s'\n\nNot allowed to have 'Foreground' color equal to 'Background' "
-                   "color.\n\nAssigned default colors:  FG = 0 (Black),  BG = 3 (White)",
-                   VarGet(s, "ZCOLORSCHEME"), last);
+        MsgShowTeF(s, "", "Color scheme  '%s'    Field  '%s'\n\n%s", VarGet(s, "ZCOLORSCHEME"), last, kEqualRepaired);
 }
 
 int ClrSchemeWrite(SessionContext* s) {
     const std::string name = VarGet(s, "ZCOLORSCHEME");
     char file[VYN_PATH_MAX];
-    ClrSchemeFileName(name.c_str(), file, sizeof file);
+    StoredObjFileName(kKind, name.c_str(), file, sizeof file);
     PathWriteFile w;
     int rc = PathWriteOpen(s, kPathVar, file, &w, "wb");
     if (rc == 0) {

@@ -1,6 +1,8 @@
 // The built-in colour scheme's element pairs and the lookups the panel code uses.
 #include "tobel/core/colours_te.h"
 
+#include <cstring>
+
 #include "core/colorsel.h"
 #include "core/session.h"
 #include "edit/paint.h"
@@ -48,10 +50,8 @@ const char* SchemeElementCheckName(int element) {
 ColorSelectorSet SchemeElementSet() { return {kCheckNames, ELEM_COUNT, Te()->elements, ELEM_VOIDAREA}; }
 
 void SchemeElementsDefault() {
-    for (int i = 0; i < ELEM_COUNT; i++) {
-        Te()->elements[i][0] = kBuiltIn[i][0];
-        Te()->elements[i][1] = kBuiltIn[i][1];
-    }
+    static_assert(sizeof Te()->elements == sizeof kBuiltIn, "a built-in pair per element");
+    memcpy(Te()->elements, kBuiltIn, sizeof kBuiltIn);
 }
 
 uint8_t ElemFg(int element) { return element >= 0 && element < ELEM_COUNT ? Te()->elements[element][0] : 0; }

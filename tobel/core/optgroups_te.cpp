@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/itemlist.h"
 #include "core/memory.h"
 #include "core/optgroups.h"
 #include "core/options.h"
@@ -201,17 +202,15 @@ struct MenuReader {
             if (menu != Te()->menuBar) item->key = MenuItemKey(item->position);
             return Copy(item->legend, sizeof item->legend, t.value, rest);
         }
-        if (k == "PCMD") {
-            if (!item) return Error("OPTMENUREAD30", "PCMD found, no MENUITEM active:\n\n%s", rest);
-            if (!Copy(item->command, sizeof item->command, t.value, rest)) return false;
-            item = nullptr;
-            return true;
-        }
-        if (k == "SUBMENU") {
+        if (k == "PCMD" || k == "SUBMENU") {
+            // Either ends its item: the command line it runs, or the menu it opens.
+            const bool pcmd = k == "PCMD";
+            if (!item && pcmd) return Error("OPTMENUREAD30", "PCMD found, no MENUITEM active:\n\n%s", rest);
             if (!item) return Error("OPTMENUREAD35", "SUBMENU found, no MENUITEM active:\n\n%s", rest);
-            if (!Copy(item->submenu, sizeof item->submenu, t.value, rest)) return false;
+            const bool copied = pcmd ? Copy(item->command, sizeof item->command, t.value, rest)
+                                     : Copy(item->submenu, sizeof item->submenu, t.value, rest);
             item = nullptr;
-            return true;
+            return copied;
         }
         return Error("OPTMENUREAD40", "Menu definition, unknown keyword:\n\n%s", rest);
     }
@@ -242,15 +241,10 @@ bool MenuTokenNext(const char** p, MenuToken* t, const char** start) {
             t->digitsOnly = d > 0;
             t->value.assign(c, d);
             c += d;
-        } else if (*c == '"') {
-            const char* close = strchr(c + 1, '"');
-            const size_t n = close ? static_cast<size_t>(close - c - 1) : strlen(c + 1);
-            t->value.assign(c + 1, n);
-            c += 1 + n + (close ? 1 : 0);
-        } else {
-            const size_t n = strcspn(c, " ");
-            t->value.assign(c, n);
-            c += n;
+        } else if (*c != ' ') {
+            // A quoted value runs to its closing quote, any other to the next blank; a blank
+            // straight after '=' leaves the value empty and starts the next token.
+            ListItemNext(c, " ", "\"", &t->value);
         }
     }
     *p = c;
@@ -287,10 +281,6 @@ static const OptKeyDefault kAltDefaults[] = {
     {"ZALT.F", "RESERVED*"}, {"ZALT.E", "RESERVED*"}, {"ZALT.S", "RESERVED*"}, {"ZALT.U", "RESERVED*"},
     {"ZALT.W", "RESERVED*"}, {"ZALT.O", "RESERVED*"}, {"ZALT.H", "RESERVED*"},
 };
-static const OptKeyDefault kCtrlDefaults[] = {
-    {"ZCTRL.C", "COPY"},  {"ZCTRL.P", "PRINT"}, {"ZCTRL.S", "SAVE"},     {"ZCTRL.V", "PASTE"},
-    {"ZCTRL.X", "CUT"},   {"ZCTRL.Z", "UNDO"},  {"ZCTRL.DEL", "DELEOL"},
-};
 
 const OptKeyMapGroup kPfKeysTe = {
     "PFKeys", KeyMapNamesPf, {{kPfKeyDefaults, kPfKeyDefaultCount}, {}}, kLineMax, "OPTIONS45", nullptr};
@@ -298,7 +288,7 @@ const OptKeyMapGroup kAltKeysTe = {
     "AltKeys", AltNames, {{kAltDefaults, TE_COUNT(kAltDefaults)}, {}}, kLineMax, "OPTIONS55", nullptr};
 const OptKeyMapGroup kAltShiftKeysTe = {"AltShiftKeys", AltShiftNames, {}, kLineMax, "OPTIONS55", nullptr};
 const OptKeyMapGroup kCtrlKeysTe = {
-    "CtrlKeys", KeyMapNamesCtrl, {{kCtrlDefaults, TE_COUNT(kCtrlDefaults)}, {}}, kLineMax, "OPTIONS50", nullptr};
+    "CtrlKeys", KeyMapNamesCtrl, {{kCtrlKeyDefaults, kCtrlKeyDefaultCount}, {}}, kLineMax, "OPTIONS50", nullptr};
 const OptKeyMapGroup kCtrlShiftKeysTe = {"CtrlShiftKeys", CtrlShiftNames, {}, kLineMax, "OPTIONS50", nullptr};
 
 void KeyMapGroupsReadTe(SessionContext* s) {

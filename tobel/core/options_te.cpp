@@ -170,16 +170,8 @@ void (*const kGroupReaders[])(SessionContext*) = {
     SessionRegExtRead, OptSaveDeletedTypesRead,
 };
 
-// The built-in scheme 3270BLUE: its palette and element pairs, written so that the next start
-// finds it.
+// The built-in scheme's name: its palette and element pairs are the built-in ones.
 const char kBuiltInScheme[] = "3270BLUE";
-
-void SchemeBuiltInSet(SessionContext* s) {
-    VarPut(s, "ZCOLORSCHEME", kBuiltInScheme);
-    PaletteDefaultsTe(s);
-    SchemeElementsDefault();
-    ClrSchemeWrite(s);
-}
 
 // The dynamic lists' search list, worked out afresh at every start.
 void DynListPathSet(SessionContext* s) { PathVarSet(s, "ZPATH.DYNLIST", s->userOptionsDir); }
@@ -218,7 +210,11 @@ void OwnDefaults(SessionContext* s) {
     if (scheme != kBuiltInScheme || ClrSchemeExists(s, kBuiltInScheme)) read = ClrSchemeRead(s, scheme.c_str()) == 0;
     if (!read && scheme != kBuiltInScheme && ClrSchemeExists(s, kBuiltInScheme))
         read = ClrSchemeRead(s, kBuiltInScheme) == 0;
-    if (!read) SchemeBuiltInSet(s);
+    if (read) return;
+    // A scheme that cannot be read changes nothing: the built-in one stands, and is written so that
+    // the next start finds it.
+    VarPut(s, "ZCOLORSCHEME", kBuiltInScheme);
+    ClrSchemeWrite(s);
 }
 
 }  // namespace

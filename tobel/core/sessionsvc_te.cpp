@@ -37,15 +37,6 @@ int FavoriteAdd(SessionContext* s, const char* fileSpec) {
     return -1;
 }
 
-// The open edits (edit tasks), in no particular order: calls f for each edit until it returns true.
-template <typename F> static EditRecord* EditsFind(SessionContext* s, F f) {
-    for (DListNode* n = s->taskList.head; n; n = n->next) {
-        TaskNode* t = reinterpret_cast<TaskNode*>(n);
-        if (t->kind == TASK_EDIT && t->edit && f(t->edit)) return t->edit;
-    }
-    return nullptr;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Task switching
 
@@ -66,25 +57,29 @@ static void TaskSwapStep(SessionContext* s, int forward) {
         MsgShowTe(s, "SESSION25", "SWAP only allowed when Edit/Browse is top dialog.");
         return;
     }
+    // The edits in the order they were opened: the nearest one after the top's edit in the
+    // direction asked, going round from the last to the first (from the first to the last).
+    const long long here = top->edit->taskNumber;
+    const long long round = 1LL << 40;  // more than any two task numbers lie apart
     int edits = 0;
-    EditsFind(s, [&](EditRecord*) { return ++edits, false; });
+    EditRecord* target = nullptr;
+    long long nearest = 0;
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        TaskNode* t = reinterpret_cast<TaskNode*>(n);
+        if (t->kind != TASK_EDIT || !t->edit) continue;
+        edits++;
+        // How far the edit lies on from the top's, going round past the end.
+        const long long away = forward ? t->edit->taskNumber - here : here - t->edit->taskNumber;
+        const long long steps = away > 0 ? away : away + round;
+        if (!target || steps < nearest) {
+            target = t->edit;
+            nearest = steps;
+        }
+    }
     static const TaskSwapForm kForm = {{"SESSION20", "SWAP only allowed when total Edits >= 2.\n\nTo SWAP between "
                                                      "independent VYN sessions use Windows task bar."},
                                        MsgShowTe};
     if (!TaskSwapAllowedAs(s, edits, kForm)) return;
-    // The edits in the order they were opened: the next one after the top's edit (the first after
-    // the last), or the one before it (the last before the first).
-    const int here = top->edit->taskNumber;
-    EditRecord *after = nullptr, *first = nullptr, *before = nullptr, *last = nullptr;
-    EditsFind(s, [&](EditRecord* e) {
-        const int n = e->taskNumber;
-        if (!first || n < first->taskNumber) first = e;
-        if (!last || n > last->taskNumber) last = e;
-        if (n > here && (!after || n < after->taskNumber)) after = e;
-        if (n < here && (!before || n > before->taskNumber)) before = e;
-        return false;
-    });
-    EditRecord* target = forward ? (after ? after : first) : (before ? before : last);
     assert(target);
     PanelStackPush(s, "dialog", "dummy");
     // The file name in quotes: a name with blanks or ';' stays one operand.
@@ -101,10 +96,7 @@ void TaskSwapBackTe(SessionContext* s) { TaskSwapStep(s, 0); }
 
 // The operand without its surrounding blanks and one pair of enclosing quotes.
 static std::string OperandUnquoted(const char* operand) {
-    std::string t = operand ? operand : "";
-    size_t a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    t = t.substr(a, t.find_last_not_of(' ') - a + 1);
+    std::string t = StrBlanksCut(operand ? operand : "");
     if (t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0]) t = t.substr(1, t.size() - 2);
     return t;
 }
