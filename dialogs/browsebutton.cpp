@@ -14,19 +14,21 @@ namespace {
 void Choose(SessionContext* s, const BrowseButton& b, char* out, size_t size) {
     const char* start = !b.start ? s->installDir : b.start[0] == '=' ? b.start + 1 : VarGet(s, b.start);
     if (b.chooser == BROWSE_FOLDER) return FolderBrowseDialog(s, out, size);
+    // A file's name holds a path at most, whatever room the answer has.
+    const size_t room = size < VYN_PATH_MAX ? size : VYN_PATH_MAX;
+    if (b.chooser == BROWSE_FILE) return FileBrowseDialog(s, out, room, start, b.mask);
     int filter = 0;
     if (b.chooser == BROWSE_PICK) return FileScanPickFile(s, b.title, start, 0, out, size, &filter);
-    // A file's name holds a path at most, whatever room the answer has.
     int result = COD_CANCELLED;
-    CommonOpenDialog(s, b.title, start, nullptr, out, &result, &filter, nullptr,
-                     size < VYN_PATH_MAX ? static_cast<int>(size) : VYN_PATH_MAX, 0, 0);
+    CommonOpenDialog(s, b.title, start, nullptr, out, &result, &filter, nullptr, static_cast<int>(room), 0, 0);
     if (result != COD_ONE_FILE) out[0] = '\0';
 }
 
 }  // namespace
 
 int BrowseButtonRun(SessionContext* s, const BrowseButton& b, const BrowseForm& f) {
-    assert(b.var && f.reshow);
+    assert(b.var && (f.reshow || f.reshowAnswer));
+    if (f.beforeChoose) f.beforeChoose(s);
     char chosen[1024] = "";
     Choose(s, b, chosen, sizeof chosen);
     const bool put = chosen[0] || b.cancelEmpties;
@@ -36,6 +38,7 @@ int BrowseButtonRun(SessionContext* s, const BrowseButton& b, const BrowseForm& 
         VarPut(s, b.var, chosen);
         if (b.field) VarPut(s, b.field, chosen);
     }
+    if (f.reshowAnswer) return f.reshowAnswer(s);
     f.reshow(s);
     return put;
 }

@@ -9,6 +9,7 @@ enum BrowseChooser {
     BROWSE_FOLDER,  // the folder chooser
     BROWSE_OPEN,    // the open-file dialog with the project's filters
     BROWSE_PICK,    // the open-file dialog with the ZFILTERS filters, the first chosen first
+    BROWSE_FILE,    // the open-file dialog in the start folder, its names matching the button's mask
 };
 
 // What one button chooses and where its answer goes.
@@ -20,6 +21,7 @@ struct BrowseButton {
     const char* start;   // a file chooser's first folder: a variable naming it, or the folder itself
                          // after a '=' (null: the installation's)
     bool cancelEmpties;  // a cancelled chooser empties the variables (else they stay as they are)
+    const char* mask;    // BROWSE_FILE: the names first shown, such as "*.txt"
 };
 
 // How a dialog takes the answer and comes back.
@@ -28,8 +30,13 @@ struct BrowseForm {
     int (*fieldsTake)(SessionContext* s);
     void (*reshow)(SessionContext* s);      // the dialog shown again from its variables
     bool reshowOnCancel;                    // a cancel that changes nothing shows the dialog again too
+    void (*beforeChoose)(SessionContext* s);  // a step before the chooser opens (null: none)
+    // In place of reshow, for a dialog whose showing answers what it did: the dialog shown again,
+    // its answer BrowseButtonRun's (null: reshow).
+    int (*reshowAnswer)(SessionContext* s);
 };
 
 // Opens the button's chooser, puts its answer as the button says and shows the dialog again as the
-// form says. 1 when the variables were put, else 0.
+// form says. With reshowAnswer, what the dialog shown again answered (0 when it was not shown);
+// else 1 when the variables were put, else 0.
 int BrowseButtonRun(SessionContext* s, const BrowseButton& b, const BrowseForm& f);

@@ -15,7 +15,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "dialogs/commondlg.h"
+#include "dialogs/browsebutton.h"
 #include "dialogs/dialogdef.h"
 #include "filelist/compare.h"
 #include "filelist/pathopen.h"
@@ -53,14 +53,17 @@ void CompareRefuse(SessionContext* s, const char* text) {
     UiCommandPost(s, "DIALOG COMPARE");
 }
 
-// The chosen file becomes the setting; a cancelled chooser keeps the one there was.
+// The dialog asked for again, its fields from the settings.
+void CompareAgain(SessionContext* s) { UiCommandPost(s, "DIALOG COMPARE"); }
+
+// The chosen file becomes the setting; a cancelled chooser keeps the one there was. The chooser
+// starts in the folder of the file named so far, with its extension's mask.
 void CompareBrowse(SessionContext* s, const char* setting, const char* from) {
-    char dir[VYN_PATH_MAX], mask[64], file[VYN_PATH_MAX];
+    char dir[VYN_PATH_MAX], mask[64];
     FileSpecSplit(s, dir, sizeof dir, mask, sizeof mask, from);
-    CompareTaskDrop(s);
-    FileBrowseDialog(s, file, sizeof file, dir, mask);
-    if (file[0]) VarPut(s, setting, file);
-    UiCommandPost(s, "DIALOG COMPARE");
+    const std::string start = std::string("=") + dir;
+    BrowseButtonRun(s, {BROWSE_FILE, setting, nullptr, nullptr, start.c_str(), false, mask},
+                    {nullptr, CompareAgain, true, CompareTaskDrop});
 }
 
 // A file that can be compared: named with a folder, present and readable. An empty file is an

@@ -17,7 +17,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "dialogs/commondlg.h"
+#include "dialogs/browsebutton.h"
 #include "dialogs/copycommit.h"
 #include "dialogs/dialogdef.h"
 #include "edit/sidefile.h"
@@ -255,18 +255,22 @@ int DlgCopyAnswer(SessionContext* s, const char* name, int result) {
     return COPY_NOT_DONE;
 }
 
+// The browsed target joins the recent ones, and the dialog is shown again in place of this one.
+static int CopyAgainAfterBrowse(SessionContext* s) {
+    const std::string target = VarGet(s, "ZCOPY.TO");
+    CopyToRecentPush(s, target.c_str());
+    TaskFreeTop(s);
+    return DlgCopyOpen(s);
+}
+
 int DlgCopyCommit(SessionContext* s) {
     UiFocus(s, nullptr, UI_FOCUS_MAIN);
     char from[VYN_PATH_MAX], to[VYN_PATH_MAX];
     StrCopyField(from, VarGet(s, "Copy.FromName"));
-    if (!strcmp(VarGet(s, "Copy.BtnPushed"), "Browse")) {
-        char folder[VYN_PATH_MAX];
-        FolderBrowseDialog(s, folder, sizeof folder);
-        VarPut(s, "ZCOPY.TO", folder);
-        CopyToRecentPush(s, folder);
-        TaskFreeTop(s);
-        return DlgCopyOpen(s);
-    }
+    // The chosen folder is the target, a cancel empties it; the dialog shown again answers.
+    if (!strcmp(VarGet(s, "Copy.BtnPushed"), "Browse"))
+        return BrowseButtonRun(s, {BROWSE_FOLDER, "ZCOPY.TO", nullptr, nullptr, nullptr, true},
+                               {nullptr, nullptr, false, nullptr, CopyAgainAfterBrowse});
     TaskFreeTop(s);
     StrCopyField(to, VarGet(s, "ZCOPY.TO"));
     const CopyCommitStep step = CopyCommitRun(s, from, to, IsMove(s), VarGet(s, "ZCOPY.OVERWRITE"), kCopyCommitShared);

@@ -14,7 +14,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "dialogs/commondlg.h"
+#include "dialogs/browsebutton.h"
 #include "dialogs/dialogdef.h"
 
 int ImportParmsCompose(const char* file, const char* fromLine, const char* toLine, const char* asNotes, char* out,
@@ -55,7 +55,8 @@ static void ImportReshow(SessionContext* s) {
 }
 
 // The file chooser starts in the folder of the file named so far with a mask for its extension,
-// else in the current file's folder (the installation folder without one) with its type's mask.
+// else in the current file's folder (the installation folder without one) with its type's mask;
+// the dialog is shown again after it.
 static void ImportBrowse(SessionContext* s) {
     std::string dir, mask;
     const std::string spec = VarGet(s, "ZIMPORT.FILESPEC");
@@ -71,17 +72,14 @@ static void ImportBrowse(SessionContext* s) {
         mask = VarGet(s, "ZDSNTYPE");
         if (mask.empty()) mask = "*.*";
     }
-    char file[VYN_PATH_MAX];
-    FileBrowseDialog(s, file, sizeof file, dir.c_str(), mask.c_str());
-    if (file[0]) VarPut(s, "ZIMPORT.FILESPEC", file);
+    // A cancelled chooser keeps the file named so far.
+    const std::string start = "=" + dir;
+    BrowseButtonRun(s, {BROWSE_FILE, "ZIMPORT.FILESPEC", nullptr, nullptr, start.c_str(), false, mask.c_str()},
+                    {nullptr, ImportReshow, true});
 }
 
 static void ImportComplete(SessionContext* s) {
-    if (strcmp(VarGet(s, "Import.BtnPushed"), "Browse") == 0) {
-        ImportBrowse(s);
-        ImportReshow(s);
-        return;
-    }
+    if (strcmp(VarGet(s, "Import.BtnPushed"), "Browse") == 0) return ImportBrowse(s);
     const char* file = VarGet(s, "ZIMPORT.FILESPEC");
     if (!file[0]) {
         ImportReshow(s);

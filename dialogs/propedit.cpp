@@ -38,9 +38,7 @@ int PropEditValueTake(SessionContext* s, PropSheetItem* item, const PropEditor& 
         MsgFormShow(s, f.say, refusals[check], item->name);
         return -1;
     }
-    if (f.choiceSpelling && item->type == PS_CHOICE)
-        for (int i = 0; i < item->choiceCount; i++)
-            if (!_stricmp(item->choices[i], value.c_str())) value = item->choices[i];
+    if (f.choiceSpelling && item->type == PS_CHOICE) value = PropChoiceSpelled(item, value.c_str());
     StrCopyField(item->value, value.c_str());
     return 0;
 }

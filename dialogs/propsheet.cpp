@@ -345,3 +345,9 @@ void DlgPsEditorOpen(SessionContext* s, PropSheetItem* item) {
     PropEditorVarsSet(s, item, ed->prefix);
     DialogOpenWith(s, ed->definition, PropSheetEditorAnswer);
 }
+
+const char* PropChoiceSpelled(const PropSheetItem* item, const char* value) {
+    for (int i = 0; i < item->choiceCount; i++)
+        if (!_stricmp(item->choices[i], value)) return item->choices[i];
+    return value;
+}

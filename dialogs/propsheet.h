@@ -96,3 +96,6 @@ const PropEditor* PropEditorOf(int type);
 // Shows the editor of the property's type on it (called by the commit); a number's range in
 // PsNumber.MinMax.
 void DlgPsEditorOpen(SessionContext* s, PropSheetItem* item);
+// The choice a value names in any case, in the choice's own spelling; the value itself when it
+// names none of the property's choices (or the property has none).
+const char* PropChoiceSpelled(const PropSheetItem* item, const char* value);

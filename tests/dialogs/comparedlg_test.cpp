@@ -244,7 +244,9 @@ TEST(CompareDialog, BrowseChoosesAFileOrKeepsTheSetting) {
         SCOPED_TRACE(chosen);
         VarPut(u.s(), "ZCOMP.SPEC.NEW", n.c_str());
         std::string pick = chosen;
-        Ui().onOpenFile = [pick](SessionContext*, UiOpenFileRequest* r) {
+        // The dialog's own task is gone before the chooser opens.
+        Ui().onOpenFile = [pick](SessionContext* s, UiOpenFileRequest* r) {
+            EXPECT_FALSE(DialogTaskOnTop(s, "compare"));
             if (pick.empty()) return 0;
             snprintf(r->file, r->fileSize, "%s", pick.c_str());
             return 1;

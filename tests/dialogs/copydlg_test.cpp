@@ -435,6 +435,24 @@ TEST_F(CopyDialog, BrowseFillsTheTargetAndShowsTheDialogAgain) {
     EXPECT_EQ(nullptr, TaskTop(s()));
 }
 
+// A cancelled chooser empties the target: the dialog comes again with no folder in it, and none
+// joins the recent targets.
+TEST_F(CopyDialog, BrowseCancelledEmptiesTheTargetAndShowsTheDialogAgain) {
+    W("a.txt", "a");
+    D("old");
+    Ui().folderChosen = "";
+    steps.push_back({"Copy", {{"ZCOPY.TO", P("old")}, {"Copy.BtnPushed", "Browse"}}, 0});
+    steps.push_back({"Copy", {}, 3});
+    FileServCopy(s(), P("a.txt").c_str());
+    EXPECT_EQ(2u, at);
+    EXPECT_EQ(1u, Ui().folderBrowses.size());
+    EXPECT_STREQ("", VarGet(s(), "ZCOPY.TO"));
+    EXPECT_STREQ("", VarGet(s(), "ZCOPY.TO.CHOICE.1"));
+    EXPECT_FALSE(Exists("old\\a.txt"));
+    EXPECT_EQ("", Said());
+    EXPECT_EQ(nullptr, TaskTop(s()));
+}
+
 TEST_F(CopyDialog, TheRootOfDriveCIsNotCopied) {
     D("all");
     User(P("all").c_str());

@@ -109,7 +109,7 @@ void DlgDisplayOptCommit(SessionContext* s) {
         MainWndPanelRenew(s, t->panelPixelWidth, t->panelPixelHeight);
     } else if (t->panel) {
         DLMChromeRedraw(t->panel);
-        DLMRowsInvalidate(t->panel, 1, t->panel->rowCount);
+        DLMPanelInvalidate(t->panel);
     }
     EditFramesBuild(s);
     DLMCaretReset(t->panel);

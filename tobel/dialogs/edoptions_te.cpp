@@ -85,11 +85,8 @@ void SheetValuesRefresh(SessionContext* s) {
     for (int i = 0; i < kRowCount; i++) {
         PropSheetItem* item = PropSheetItemFind(sheet, kRows[i].name);
         if (!item || i == kPopupRow) continue;
-        const char* value = VarGet(s, kRows[i].var);
         // A choice is shown in its own spelling, as the sheet was built.
-        for (int c = 0; c < item->choiceCount; c++)
-            if (!_stricmp(item->choices[c], value)) value = item->choices[c];
-        StrCopyField(item->value, value);
+        StrCopyField(item->value, PropChoiceSpelled(item, VarGet(s, kRows[i].var)));
     }
     int count;
     const std::string joined = PopupCmdsJoined(s, &count);

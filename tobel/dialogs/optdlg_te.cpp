@@ -13,6 +13,7 @@
 #include "filelist/flist.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/filelist/fileserv_te.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
@@ -72,12 +73,7 @@ void DlgAttributesOpenTe(SessionContext* s) {
 }
 
 // The filter alone follows the boxes: the files keep their attributes.
-static FList* FListShown(SessionContext*) {
-    FListTe* ft = FListTeCurrent();
-    return ft ? ft->fl : nullptr;
-}
-
 void DlgAttributesCommitTe(SessionContext* s) {
-    static const AttributesForm kForm = {&kDialectTe, FListShown, "DLGATTRIBUTES10", DLG_AGAIN_NONE, 0};
+    static const AttributesForm kForm = {&kDialectTe, FListMarkedTe, "DLGATTRIBUTES10", DLG_AGAIN_NONE, 0};
     AttributesAnswer(s, kForm);
 }
