@@ -176,18 +176,8 @@ int FileConvertCharset(SessionContext* s, const char* oldFile, const char* newFi
                        newCode <= CHARSET_EBCDIC;
     if (!known) return Refused(s, kCharset.values, "Character sets are EBCDIC, ASCII-IBMPC and ASCII-ISO8859.");
     if (oldCode == newCode) return Refused(s, "DLGCNVRT160", "New charset must be different than old charset");
-    // The display translate table of each direction.
-    static const int kTable[4][4] = {
-        {0, 0, 0, 0},
-        {0, 0, 6, 2},  // from ASCII-ISO8859 to IBMPC, EBCDIC
-        {0, 5, 0, 4},  // from ASCII-IBMPC to ISO8859, EBCDIC
-        {0, 1, 3, 0},  // from EBCDIC to ISO8859, IBMPC
-    };
-    const int table = kTable[oldCode][newCode];
-    // Records end in 0x25 on the EBCDIC side and in CR LF on the ASCII side.
-    const int lineEnds = oldCode == CHARSET_EBCDIC   ? CONVERT_LINES_FROM_EBCDIC
-                         : newCode == CHARSET_EBCDIC ? CONVERT_LINES_TO_EBCDIC
-                                                     : CONVERT_LINES_NONE;
+    int lineEnds = CONVERT_LINES_NONE;
+    const int table = ConvertCharsetTable(oldCode, newCode, &lineEnds);
     char done[96];
     snprintf(done, sizeof done, "Converted %s to %s", kCharsetNames[oldCode], kCharsetNames[newCode]);
     return Convert(s, kCharset, oldFile, newFile, "DLGCNVRT165", done, [&](ConvertPass* pass, const char* newPath) {
