@@ -71,19 +71,14 @@ void FavoriteRemove(SessionContext* s, const char* spec) {
     HistoryRemove(s, HISTORY_FAVORITES, wanted.c_str());
 }
 
-// A persistent variable given its default when it is empty (or replaced).
-static void DefaultKept(SessionContext* s, const char* var, const char* value, bool replace) {
-    if (!replace && *VarGet(s, var)) return;
-    VarPut(s, var, value);
-    VarSetPersistent(s, var, 1);
-}
-
-// The chooser of that title from the remembered folder and filter (the installation's and the first
-// when empty, or the folder fresh): the file chosen ("" for none), its filter in *filter.
+// The chooser of that title from the remembered folder and filter, both kept persistent (the
+// installation's and the first when empty, or the folder fresh): the file chosen ("" for none),
+// its filter in *filter.
 static std::string FileChosen(SessionContext* s, const char* title, const char* dirVar, bool fresh,
                               const char* filterVar, int* filter) {
-    DefaultKept(s, dirVar, s->installDir, fresh);
-    DefaultKept(s, filterVar, "0", false);
+    if (fresh) VarPut(s, dirVar, s->installDir);
+    VarPersistentDefault(s, dirVar, s->installDir);
+    VarPersistentDefault(s, filterVar, "0");
     const std::string dir = VarGet(s, dirVar);
     char file[VYN_PATH_MAX] = "";
     FileScanPickFile(s, title, dir.c_str(), atoi(VarGet(s, filterVar)), file, sizeof file, filter);
