@@ -57,17 +57,17 @@ void DlgSaveDeletedTypesCommitTe(SessionContext* s) {
 }
 
 void DlgSortActionOpen(SessionContext* s) {
-    if (VarIsTrue(s, "ZSORTNOSHOW") && *VarGet(s, "ZSORTACTION")) {
-        VarPut(s, "SortAction.Action", VarGet(s, "ZSORTACTION"));
-        PanelStackPush(s, "dialog", "dummy");
-        DlgSortActionCommit(s);
-        return;
-    }
-    if (!*VarGet(s, "ZSORTACTION")) {
+    const bool remembered = *VarGet(s, "ZSORTACTION");
+    if (!remembered) {
         VarPut(s, "ZSORTACTION", kSortActionSave);
         VarSetPersistent(s, "ZSORTACTION", 1);
     }
     VarPut(s, "SortAction.Action", VarGet(s, "ZSORTACTION"));
+    if (remembered && VarIsTrue(s, "ZSORTNOSHOW")) {
+        PanelStackPush(s, "dialog", "dummy");
+        DlgSortActionCommit(s);
+        return;
+    }
     VarPut(s, "SortAction.NoShow", "FALSE");
     DialogRunTe(s, "SortAction");
 }
