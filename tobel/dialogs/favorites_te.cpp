@@ -47,10 +47,9 @@ int FavoriteRowFile(SessionContext* s, const DialogAnswerRow& row, char* out, in
     return FavoriteRowFileSpec(s, out, size, row.n);
 }
 
-int FavoriteRemoveTe(SessionContext* s, const ListForm& f, const char* path) {
+int FavoriteRemoveTe(SessionContext* s, const ListForm&, const char* path) {
     FavoriteRemove(s, path);
-    ListShowAgain(s, f, DLG_AGAIN_REOPEN);
-    return LIST_DONE;
+    return LIST_AGAIN;
 }
 
 }  // namespace
@@ -60,8 +59,8 @@ void DlgFavoritesCommitTe(SessionContext* s) {
         FavoriteRowFile, {"", "No file name on '%s'"}, FileServTe, {"", "Line command '%c' failed on file '%s'"}, 1, 0,
         FavoriteRemoveTe};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "FAVORITES", .verbs = kFileRowVerbsTe,
-        .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1,
-        .context = &kWays};
+        .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
+        .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1, .context = &kWays};
     ListWalk(s, DialogAnswerTe(s, "Favorites.List"), kForm);
 }
 
