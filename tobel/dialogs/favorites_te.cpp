@@ -21,17 +21,11 @@
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
 
-namespace {
-
-std::string RowVar(int n) { return "Favorites.List." + std::to_string(n); }
-
-}  // namespace
-
 void DlgFavoritesOpenTe(SessionContext* s) {
     int count = 0;
     char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
     const int n = FileRowsWrite(s, kFileRowsFormTe, "Favorites.List", slots, count, true);
-    for (int i = n + 1; i <= count; i++) VarPut(s, RowVar(i).c_str(), "");
+    for (int i = n + 1; i <= count; i++) VarPut(s, ("Favorites.List." + std::to_string(i)).c_str(), "");
     DialogRunTe(s, "FAVORITES");
 }
 

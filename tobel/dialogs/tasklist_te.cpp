@@ -33,8 +33,6 @@ const char kSortActionCancel[] = "Cancel this SORT";
 const char kTaskRows[] = "TaskList.List";
 const int kModeWidth = 6;    // the mode word, padded
 
-PanelStackEntry* EntryOf(DListNode* n) { return reinterpret_cast<PanelStackEntry*>(n); }
-
 // The path a File List's row names: its one path, "" for a list of several paths.
 std::string FListRowPath(FList* fl) { return fl->paths.head && fl->paths.head->next ? "" : FListFirstPath(fl); }
 
@@ -109,7 +107,7 @@ void DlgTaskListOpenTe(SessionContext* s) {
     std::vector<TaskListItem> items;
     int counted = 0;
     for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
-        PanelStackEntry* entry = EntryOf(n);
+        PanelStackEntry* entry = reinterpret_cast<PanelStackEntry*>(n);
         if (EditRecord* e = entry->edit) {
             std::string mode = EditModeWord(e->mode);
             mode.resize(kModeWidth, ' ');
