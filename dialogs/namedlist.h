@@ -78,7 +78,8 @@ struct DynListOpenWays {
     // The directory of the row's list for the operation (its letter): 0, or -1 when the user
     // declined it.
     int (*dir)(SessionContext* s, const DialogAnswerRow& row, char op, std::string* dir);
-    const char* changedVar;  // set to "FALSE" when a list is copied, deleted or renamed (null: none)
+    const char* changedVar;  // set to "FALSE" when a list is copied, deleted, renamed or read to be
+                             // edited (null: none)
     const char* renameTitle; // the title of the rename dialog
     // E: the edition's own steps once the list is read and its DynListNew fields set, then the
     // dialog shown.
