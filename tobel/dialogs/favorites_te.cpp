@@ -85,9 +85,8 @@ void FavoriteNewCmd(SessionContext* s) {
     if (file.empty()) return;
     FavoriteAdd(s, file.c_str());
     // The chooser starts next time where this file was chosen.
-    std::string chosenDir = file;
-    chosenDir.resize(chosenDir.rfind('\\') == std::string::npos ? 0 : chosenDir.rfind('\\') + 1);
-    if (!chosenDir.empty()) VarPut(s, "ZLASTFAVORITEPATH", chosenDir.c_str());
+    const size_t slash = file.rfind('\\');
+    if (slash != std::string::npos) VarPut(s, "ZLASTFAVORITEPATH", file.substr(0, slash + 1).c_str());
     VarPutInt(s, "ZLASTFAVORITEFILTER", chosenFilter);
     // Shown from the Favorites dialog, the list replaces itself; else it comes over the panel.
     PanelStackEntry* top = PanelStackTop();
