@@ -33,12 +33,19 @@ struct PaintRow {
 
 // Widths the painter works with: data width D, visible record width W, annotation width A.
 void EditPaintWidths(EditRecord* e, int* dataWidth, int* recordWidth, int* annotWidth);
+// Where an edition's painter wants a row other than the picture's own. recordWidth, when not
+// negative, is the record width shown in place of the visible record width of EditPaintWidths (at
+// most the data width): an edition whose record area ends at the record length less the columns
+// scrolled out gives that, and the banners are centred in it. printedPrefix 1: the prefix as the
+// screen print writes it (LinePrintPrefix, blank on a row without a line, no annotation mark), a
+// hex row's in the line numbers' colours unless the cursor line's colours it.
+struct PaintRowForm {
+    int recordWidth;
+    int printedPrefix;
+};
 // Fills one row (1-based) of the picture. Rewrites the Top/Bottom of Data and hex-row texts as
 // painting does and sets the hex-rows-present flag when a hex row of HEX mode is painted.
-// recordWidth, when not negative, is the record width shown in place of the visible record width
-// of EditPaintWidths (at most the data width): an edition whose record area ends at the record
-// length less the columns scrolled out gives that, and the banners are centred in it.
-void EditPaintRow(EditRecord* e, int row, PaintRow* out, int recordWidth = -1);
+void EditPaintRow(EditRecord* e, int row, PaintRow* out, const PaintRowForm& form = {-1, 0});
 // Whole-window paint of the text grid; the window-free part of it is EditPaintRow.
 void EditPaint(SessionContext* s, EditRecord* e);
 

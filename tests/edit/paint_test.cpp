@@ -474,6 +474,36 @@ TEST(EditScreenPrint, WritesTheRowsThatShowLinesAndPrintsThem) {
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(s.t.Path("VYNPrntScr.txt").c_str()));
 }
 
+// A row's prefix in each form: the picture's own, or as the screen print writes it, where a hex
+// row takes the line numbers' colours.
+TEST(EditPaintRow, PrefixOfEachForm) {
+    Screen s(2, 40, 10);
+    LineAnnotSet(s.e, s.Data(1), "a note");
+    struct Case {
+        const char* what;
+        int type;
+        PaintRowForm form;
+        const char* prefix;
+        int selector;
+    } cases[] = {
+        {"the picture's own: an annotated line's mark", LINE_DATA, {-1, 0}, "00000001+", CLR_NUMBERS},
+        {"printed: no mark", LINE_DATA, {-1, 1}, "00000001 ", CLR_NUMBERS},
+        {"the picture's own: a hex row in the line commands' colours", LINE_HEX_HIGH, {-1, 0}, "         ", CLR_LCMD},
+        {"printed: a hex row in the line numbers' colours", LINE_HEX_HIGH, {-1, 1}, "         ", CLR_NUMBERS},
+        {"printed: a separator dashed", LINE_HEX_SEP, {-1, 1}, "---------", CLR_NUMBERS},
+    };
+    LineRecord* l = s.Data(1);
+    const int row = EditLineRow(s.e, l);
+    for (const Case& c : cases) {
+        l->type = static_cast<uint8_t>(c.type);
+        PaintRow r;
+        EditPaintRow(s.e, row, &r, c.form);
+        EXPECT_EQ(std::string(r.text, 9), c.prefix) << c.what;
+        EXPECT_EQ(r.fg[0], s.Fg(c.selector)) << c.what;
+        l->type = LINE_DATA;
+    }
+}
+
 TEST(EditScreenPrint, PrefixesOfSpecialRows) {
     Screen s(3, 40, 10);
     s.e->prefixWidth = 6;
