@@ -10,6 +10,7 @@
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "edit/paint.h"
+#include "edit/win32/hiddenmark.h"
 #include "tobel/core/calls_te.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/core/keys_te.h"
@@ -152,22 +153,6 @@ static void RunTextOut(HDC dc, int x, int y, const RECT* cells, const char* text
 static void Line(HDC dc, int x1, int y1, int x2, int y2) {
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
-}
-
-// The mark under a row that tells the lines below it are hidden (the current edit's prefix width
-// and HEX mode decide its place), in the colour of a palette index.
-static void PanelHideLineMark(HDC dc, int paletteIndex, int rowTop, int lineHeight, int charWidth) {
-    PanelStackEntry* top = PanelStackTop();
-    EditRecord* e = top ? top->edit : nullptr;
-    if (!e || e->prefixWidth <= 1) return;
-    const int x2 = (e->prefixWidth - 1) * charWidth + 2;
-    const int y = rowTop + lineHeight - (e->hexMode ? 5 : 2);
-    HPEN pen = CreatePen(PS_SOLID, 1, PaletteRgb(Te()->s, paletteIndex));
-    HGDIOBJ old = SelectObject(dc, pen);
-    Line(dc, 4, y, x2, y);
-    if (e->hexMode) Line(dc, 4, y + 1, x2, y + 1);
-    SelectObject(dc, old);
-    DeleteObject(pen);
 }
 
 int FieldEffectRowGap(const char* effect) {
@@ -329,7 +314,9 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
         // After the band's last painted row: the void past the record length over the text.
         if (editRow && r == band1) EditBandFills(s, dc, edit, band0, band1, W, a, a2, 1);
         // The hidden-lines mark under the prefix of the row its composition marked.
-        if (hiddenMark) PanelHideLineMark(dc, L > 0 ? fg[0] : ElemFg(ELEM_DIALOGLABEL), rowTop, lh, cw);
+        if (hiddenMark && topEntry->edit)
+            HiddenMarkDraw(dc, PaletteRgb(s, L > 0 ? fg[0] : ElemFg(ELEM_DIALOGLABEL)), topEntry->edit->prefixWidth,
+                           topEntry->edit->hexMode, rowTop + lh, (topEntry->edit->prefixWidth - 1) * cw + 2);
         // Field effects over runs of input cells and of button cells.
         for (int c = 1; c <= C;) {
             uint8_t k = kinds[c - 1];
