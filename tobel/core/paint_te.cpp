@@ -119,10 +119,8 @@ int EditThumbOffset(EditRecord* e, int track) {
     if (top->type == LINE_BOTTOM) return track < 1 ? 1 : track;
     LineRecord* l = top;
     while (l && l->type != LINE_DATA) l = l->next;
-    LineRecord* last = e->lines.tail ? reinterpret_cast<LineRecord*>(e->lines.tail) : nullptr;
-    while (last && last->type != LINE_DATA) last = last->prev;
-    if (!l || !last || LineNumberOf(e, l) < 2) return 1;
-    return ScrollThumbOffset(track, l->lineNumber, e->renumberPending ? EditLastNumber(e) : last->lineNumber);
+    if (!l || LineNumberOf(e, l) < 2) return 1;
+    return ScrollThumbOffset(track, l->lineNumber, EditLastNumber(e));
 }
 
 // A fill with the device context's own brush in the colour: no brush is made for it.
