@@ -47,10 +47,11 @@ int FontFaceFillsCells(const char* fontSpec) {
     return 0;
 }
 
-int EditLeadingWiden(SessionContext* s) {
-    if (s->rowHeight - s->textHeight <= 0) return 0;
-    return FontFaceFillsCells(VarGet(s, "ZFONT.EDIT")) ? 0 : 2;
+int LeadingWiden(int leading, const char* fontSpec, int widen) {
+    return leading > 0 && !FontFaceFillsCells(fontSpec) ? widen : 0;
 }
+
+int EditLeadingWiden(SessionContext* s) { return LeadingWiden(s->rowHeight - s->textHeight, VarGet(s, "ZFONT.EDIT"), 2); }
 
 void EditPaintWidths(EditRecord* e, int* dataWidth, int* recordWidth, int* annotWidth) {
     int d = e->session->textColumns - e->prefixWidth;

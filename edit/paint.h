@@ -62,9 +62,11 @@ void LineHexRowText(EditRecord* e, LineRecord* dataLine, LineRecord* hexRow);
 // The prefix text as the screen print writes it (P characters).
 void LinePrintPrefix(EditRecord* e, LineRecord* line, char* buf);
 
-// Extra pixels of width for the fills of the leading band above each row: 2 when the rows have
-// leading and the edit font's face (ZFONT.EDIT up to its first comma) is none of the bitmap faces
-// "Courier", "Fixedsys", "IBM3270" and "Terminal", whose cells leave no gap; else 0.
+// Extra pixels of width for the fills of the leading band above each row: widen when the rows have
+// leading (a gap above the text) and the face of the font string is none of the bitmap faces
+// whose cells leave no gap (FontFaceFillsCells); else 0. EditLeadingWiden: 2 for the rows of the
+// edit area (their leading the row height less the text height, their face ZFONT.EDIT's).
+int LeadingWiden(int leading, const char* fontSpec, int widen);
 int EditLeadingWiden(SessionContext* s);
 // 1 when the face of a font specification (up to its first comma; compared exactly) is one of the
 // bitmap faces "Courier", "Fixedsys", "IBM3270" and "Terminal", whose cells hold their characters

@@ -412,6 +412,18 @@ TEST(EditPaint, AnnotationColumnAfterTheRecordWidth) {
     EXPECT_EQ(r.count, r.annotStart);
 }
 
+// Fills reach further out for faces whose characters overhang their cells, only with a gap above
+// the rows: by what each painter asks, TobelEdition's panel rows a pixel.
+TEST(EditPaint, LeadingWidensByTheFormsPixelsOutsideTheBitmapFaces) {
+    struct Face {
+        int gap;
+        const char* face;
+        int a;
+    } faces[] = {{4, "Courier", 0}, {4, "Lucida Console", 1}, {4, "Courier New", 1}, {0, "Lucida Console", 0},
+                 {1, "Fixedsys", 0}, {5, "Terminal", 0},     {5, "IBM3270", 0}};
+    for (const Face& f : faces) EXPECT_EQ(LeadingWiden(f.gap, f.face, 1), f.a) << f.face << " " << f.gap;
+}
+
 TEST(EditPaint, LeadingFillsAreWiderOutsideTheBitmapFaces) {
     struct Case {
         const char* font;

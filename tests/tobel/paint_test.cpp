@@ -89,16 +89,8 @@ TEST_F(Painter, ScrollThumbOffsetAndPlace) {
     EXPECT_EQ(bottom - top, 5);
 }
 
-// Fills reach a pixel further out for faces whose characters overhang their cells, only with a
-// row gap; an edit row shows the record length from its horizontal offset and void cells after it.
-TEST_F(Painter, OverhangAndEditRowWidths) {
-    struct Face {
-        int gap;
-        const char* face;
-        int a;
-    } faces[] = {{4, "Courier", 0}, {4, "Lucida Console", 1}, {4, "Courier New", 1}, {0, "Lucida Console", 0},
-                 {1, "Fixedsys", 0}, {5, "Terminal", 0},     {5, "IBM3270", 0}};
-    for (const Face& f : faces) EXPECT_EQ(PaintOverhang(f.gap, f.face), f.a) << f.face << " " << f.gap;
+// An edit row shows the record length from its horizontal offset and void cells after it.
+TEST_F(Painter, EditRowWidths) {
     struct Widths {
         int W, prefix, offset, maxRecLen, data, voidWidth;
     } widths[] = {

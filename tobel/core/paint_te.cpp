@@ -98,8 +98,6 @@ void ScrollThumbPlace(int y1, int H, int arrow, int offset, int* top, int* botto
     }
 }
 
-int PaintOverhang(int rowGap, const char* face) { return rowGap > 0 && !FontFaceFillsCells(face) ? 1 : 0; }
-
 void EditFillWidths(int W, int prefix, int offset, int maxRecLen, int* data, int* voidWidth) {
     int D = maxRecLen - offset;
     if (D < 0) D = 0;
@@ -231,7 +229,9 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
     const char fe = *VarGet(s, "ZFIELDEFFECT");
     const int cw = t->charWidth, ch = t->charHeight, g = t->rowGap, lh = ch + g;
     const int C = p->cols, R = p->rowCount;
-    const int a = PaintOverhang(g, VarGet(s, "ZFONT.DISPLAY"));
+    // The fills of the row gaps and the void area reach a pixel further out where the face's
+    // characters overhang their cells.
+    const int a = LeadingWiden(g, VarGet(s, "ZFONT.DISPLAY"), 1);
     const int a2 = a == 1 ? a + 1 : a;  // the right reach of a widened fill
     const RECT client = {0, 0, C * cw + 4, clientHeight};
     // The painted rows of an edit's band, and its row width.
