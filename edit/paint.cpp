@@ -506,3 +506,11 @@ void EditScreenPrint(EditRecord* e) {
     CallFilePrintByName(s, name, e->fullName);
     DeleteFileA(name);
 }
+
+void EditFillWidths(int W, int prefix, int offset, int maxRecLen, int* data, int* voidWidth) {
+    int D = maxRecLen - offset;
+    if (D < 0) D = 0;
+    if (D > W - prefix) D = W - prefix > 0 ? W - prefix : 0;
+    *data = D;
+    *voidWidth = W - prefix - D > 0 ? W - prefix - D : 0;
+}

@@ -78,3 +78,6 @@ char RulerChar(int column);
 void EditColorsLoad(EditRecord* e);
 // PRINT SCREEN: the rows on the screen to "VYNPrntScr.txt" in ZPATH.TEMP, printed, deleted.
 void EditScreenPrint(EditRecord* e);
+// An edit row of W cells with `prefix` cells in front of the data: the data cells shown (the record
+// length from the horizontal offset on, within the row) and the void cells after them.
+void EditFillWidths(int W, int prefix, int offset, int maxRecLen, int* data, int* voidWidth);

@@ -412,6 +412,24 @@ TEST(EditPaint, AnnotationColumnAfterTheRecordWidth) {
     EXPECT_EQ(r.count, r.annotStart);
 }
 
+// An edit row shows the record length from its horizontal offset and void cells after it.
+TEST(EditPaint, RowWidthsOfDataAndVoid) {
+    struct Widths {
+        int W, prefix, offset, maxRecLen, data, voidWidth;
+    } widths[] = {
+        {119, 9, 0, 80, 80, 30},  // 120 columns, no scroll bar
+        {119, 9, 90, 80, 0, 110},  // scrolled past the record length: all void
+        {116, 9, 0, 200, 107, 0},  // longer than the row
+        {116, 0, 20, 50, 30, 86},
+    };
+    for (const Widths& w : widths) {
+        int D = -1, V = -1;
+        EditFillWidths(w.W, w.prefix, w.offset, w.maxRecLen, &D, &V);
+        EXPECT_EQ(D, w.data) << w.maxRecLen << " from " << w.offset;
+        EXPECT_EQ(V, w.voidWidth) << w.maxRecLen << " from " << w.offset;
+    }
+}
+
 // Fills reach further out for faces whose characters overhang their cells, only with a gap above
 // the rows: by what each painter asks, TobelEdition's panel rows a pixel.
 TEST(EditPaint, LeadingWidensByTheFormsPixelsOutsideTheBitmapFaces) {

@@ -98,14 +98,6 @@ void ScrollThumbPlace(int y1, int H, int arrow, int offset, int* top, int* botto
     }
 }
 
-void EditFillWidths(int W, int prefix, int offset, int maxRecLen, int* data, int* voidWidth) {
-    int D = maxRecLen - offset;
-    if (D < 0) D = 0;
-    if (D > W - prefix) D = W - prefix > 0 ? W - prefix : 0;
-    *data = D;
-    *voidWidth = W - prefix - D > 0 ? W - prefix - D : 0;
-}
-
 int GapStripWanted(int lastRun, int flistPanel, int bottomBand, int row, int firstEditRow, int col) {
     if (lastRun) return bottomBand || (flistPanel && row > firstEditRow + 2 && col > 4);
     return flistPanel && row > firstEditRow + 3 && col > 4 && !bottomBand;
