@@ -17,6 +17,7 @@
 #include "dialogs/clrdlg.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/listwalk.h"
+#include "shell/taskactivate.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/core/clrscheme_te.h"
 #include "tobel/core/colours_te.h"
@@ -152,7 +153,7 @@ int SchemeSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm&)
     CallPcmdExecute(s, "RETURN");
     if (ClrSchemeRead(s, name.c_str()) == 0) SchemeColoursTaken(s);
     PanelRebuild(s);
-    MainWndClosePost(s);
+    SessionExit(s);
     return LIST_DONE;
 }
 
