@@ -73,7 +73,7 @@ void PcmdHistoryShift(SessionContext* s) { EntryShift(s->commandHistory); }
 static const char* const kBareVerbs[] = {"COPY",  "CUT",   "DELETE", "DOWN", "END",   "HELP",
                                          "LEFT",  "PASTE", "RCHANGE", "RETRIEVE", "RETURN", "RFIND",
                                          "RIGHT", "RPCMD", "SPLIT",  "SWAP", "UP",    nullptr};
-const PcmdHistoryRules kPcmdHistoryRules = {3, 255, 0, kBareVerbs, nullptr};
+const PcmdHistoryRules kPcmdHistoryRules = {3, 255, 0, kBareVerbs, nullptr, nullptr};
 
 const PcmdHistoryRules& PcmdHistoryRulesOf() {
     const PcmdHistoryRules* r = Edition().pcmdHistory;
@@ -100,7 +100,9 @@ int PcmdHistoryKept(const PcmdHistoryRules& rules, const char* line) {
     verb[verbLength] = '\0';
     StrUpper(verb);
     if (VerbListed(rules.neverVerbs, verb)) return 0;
-    return verbLength == n && VerbListed(rules.bareVerbs, verb) ? 0 : 1;
+    const bool bare =
+        VerbListed(rules.bareVerbs ? rules.bareVerbs : kBareVerbs, verb) || VerbListed(rules.bareVerbsToo, verb);
+    return verbLength == n && bare ? 0 : 1;
 }
 
 void PcmdHistoryRecord(SessionContext* s, const char* commandLine) {

@@ -157,6 +157,32 @@ TEST(OptionReader, ALineAsLongAsTheBufferIsOneLineAndAStrayCrIsReported) {
     }
 }
 
+// A reader that keeps only a line's beginning gets each line once: the rest of a longer line is
+// passed over, never taken for a line of its own.
+TEST(OptionReader, ACutReadGivesEachLinesBeginningOnce) {
+    const struct Case {
+        std::string file;
+        std::vector<std::string> lines;  // what OptLineReadCut gives with a buffer of 9 bytes
+    } cases[] = {
+        {"12345678\nnext\n", {"12345678", "next"}},
+        {"123456789\nnext\n", {"12345678", "next"}},
+        {"12345678901234567890\r\nnext", {"12345678", "next"}},
+        {"1234567890", {"12345678"}},
+    };
+    for (const Case& c : cases) {
+        OptDirs d;
+        FileWrite(d.user + "\\vynoptions.pieces.txt", c.file);
+        OptReader r;
+        ASSERT_EQ(OptReaderOpen(d.t.s, "Pieces", &r), 0);
+        std::vector<std::string> got;
+        char line[9];
+        while (OptLineReadCut(&r, line, sizeof line)) got.push_back(line);
+        OptReaderClose(&r);
+        EXPECT_EQ(got, c.lines) << c.file;
+        EXPECT_TRUE(Ui().dialogs.empty()) << c.file;
+    }
+}
+
 TEST(OptionReader, AControlByteIsReportedByLineAndTheRestIsRead) {
     struct Case {
         std::string file;

@@ -18,6 +18,7 @@
 #include "dialogs/browsebutton.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/encryptdlg.h"
+#include "dialogs/fontdlg.h"
 #include "dialogs/multopen.h"
 #include "dialogs/namedlist.h"
 #include "filelist/flist.h"
@@ -463,7 +464,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_DYNLISTNEW: return DynListNew(s);
     case GCMD_FONTLIST: {
         const std::string context = StrUpperCopy(op);
-        if (context == "DISPLAY" || context == "PRINT") VarPut(s, "ZFONTCONTEXT", context.c_str());
+        if (FontContextKnown(context)) VarPut(s, "ZFONTCONTEXT", context.c_str());
         DialogLaunch(s, "FONTLIST");
         return;
     }
