@@ -366,8 +366,13 @@ void EnterTe(SessionContext* s) {
 void CancelTe(SessionContext* s) {
     const char* kind = PanelTopKind();
     if (!strcmp(kind, "menu") || !strcmp(kind, "dialog")) {
+        // A dialog's task still awaiting its answer goes with it, and a macro's dialog is over, as
+        // after END.
         PanelStackEntry* top = PanelStackTop();
-        if (!strcmp(kind, "dialog") && DialogTaskOnTop(s, top->name)) TaskPop(s);
+        if (!strcmp(kind, "dialog")) {
+            if (DialogTaskOnTop(s, top->name)) TaskPop(s);
+            Te()->userDialog = 0;
+        }
         return PanelBack(s);
     }
     if (!strcmp(kind, "filelist")) return FListEnd(s);
