@@ -12,6 +12,7 @@
 #include "core/edition.h"
 #include "core/filerows.h"
 #include "core/histfile.h"
+#include "core/itemlist.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/options.h"
@@ -80,12 +81,6 @@ const PcmdHistoryRules& PcmdHistoryRulesOf() {
     return r ? *r : kPcmdHistoryRules;
 }
 
-static int VerbListed(const char* const* verbs, const char* verb) {
-    for (const char* const* v = verbs; v && *v; v++)
-        if (strcmp(*v, verb) == 0) return 1;
-    return 0;
-}
-
 int PcmdHistoryKept(const PcmdHistoryRules& rules, const char* line) {
     assert(rules.maxLength < VYN_PCMD_HISTORY_WIDTH);
     if (!line) return 0;
@@ -99,9 +94,9 @@ int PcmdHistoryKept(const PcmdHistoryRules& rules, const char* line) {
     memcpy(verb, line, verbLength);
     verb[verbLength] = '\0';
     StrUpper(verb);
-    if (VerbListed(rules.neverVerbs, verb)) return 0;
+    if (WordListed(rules.neverVerbs, verb)) return 0;
     const bool bare =
-        VerbListed(rules.bareVerbs ? rules.bareVerbs : kBareVerbs, verb) || VerbListed(rules.bareVerbsToo, verb);
+        WordListed(rules.bareVerbs ? rules.bareVerbs : kBareVerbs, verb) || WordListed(rules.bareVerbsToo, verb);
     return verbLength == n && bare ? 0 : 1;
 }
 
