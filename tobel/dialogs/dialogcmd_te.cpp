@@ -313,14 +313,10 @@ void BackWhenDone(SessionContext* s, const char* name) {
 
 }  // namespace
 
-const DialogNameTe* DialogNamesTe() {
-    static DialogNameTe names[sizeof kDialogs / sizeof *kDialogs + 1];
-    if (!names[0].name) {
-        int n = 0;
-        for (const DialogRow& r : kDialogs)
-            if (r.open != OPEN_NONE) names[n++] = {r.name};
-        names[n] = {nullptr};
-    }
+std::vector<const char*> DialogNamesTe() {
+    std::vector<const char*> names;
+    for (const DialogRow& r : kDialogs)
+        if (r.open != OPEN_NONE) names.push_back(r.name);
     return names;
 }
 
