@@ -268,7 +268,6 @@ int DialogRunTe(SessionContext* s, const char* name) {
         }
         if (o->row <= p->editRowCount && DialogObjAdd(s, o) != 0) {
             DLMEditBandClear(p);
-            Te()->dialog = nullptr;
             DialogDefFreeTe(s, def);
             return refused();
         }

@@ -126,12 +126,11 @@ void PsListCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {{'E', PropertyEdit}, {'S', PropertyEdit}, {'*', Unsupported}, {}};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "PSLIST", .verbs = kVerbs,
         .none = {"PROPSHEET65", kLcmdMissing}, .firstRowOnly = 1};
-    DialogAnswer a = DialogAnswerTe(s, "PsList.List");
-    // One field at a time: the commands beside the others go unheeded.
+    const DialogAnswer a = DialogAnswerTe(s, "PsList.List");
+    // One field at a time: the commands beside the others go unheeded (the walk takes the first).
     if (a.rows.size() > 1) {
         MsgShowTe(s, "", "Only allowed to edit one field at a time.");
         for (const DialogAnswerRow& r : a.rows) kDialectTe.take(s, r);
-        a.rows.resize(1);
     }
     ListWalk(s, a, kForm);
 }
