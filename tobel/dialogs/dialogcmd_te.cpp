@@ -63,7 +63,7 @@ enum OpenKind {
     OPEN_NONE,     // not opened through DIALOG
     OPEN_SHARED,   // the shared table's row of the name, or the row's own opener (it shows the
                    // dialog and keeps its commit)
-    OPEN_STEP,     // shows the definition with the shared commit kept for the answer
+    OPEN_STEP,     // shows the definition with the row's commit kept for the answer
     OPEN_SHOW,     // shows the definition; ENTER does what the commit kind says
     OPEN_COMMAND,  // runs a primary command
 };
@@ -85,7 +85,7 @@ struct DialogRow {
     const char* definition;
     // OPEN_SHARED: the opener (null: the shared table's); OPEN_SHOW: variables set first.
     void (*opener)(SessionContext* s);
-    DialogCommitFn commit;       // OPEN_STEP: the shared commit; COMMIT_CALL: the commit
+    DialogCommitFn commit;       // OPEN_STEP: the commit kept for the answer; COMMIT_CALL: the commit
     CommitKind enter;
     // COMMIT_ANSWER: the File List line commands whose next entry follows the answer ("I" for
     // the information dialog); null for none.
