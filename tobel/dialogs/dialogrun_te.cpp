@@ -355,11 +355,11 @@ int DialogListLcmdsCollect(SessionContext* s) {
     return 0;
 }
 
-void DialogListSetTop(SessionContext* s, int first) {
-    DialogObjTe* list = DialogListObj(s);
-    TextPanel* p = Te()->panel;
-    if (!list || !p) return;
-    DialogListLcmdsCollect(s);
+namespace {
+
+// The list shown from entry first (from 1): its rows emptied and built again, each line-command
+// field from the command collected for its entry.
+void ListRebuild(SessionContext* s, TextPanel* p, DialogObjTe* list, int first) {
     VarPutInt(s, (std::string(list->var) + ".Top").c_str(), std::max(0, first - 1));
     for (int row = DialogPanelRow(s, list->row); row <= p->lastEditRow; row++) DLMRowClear(p, row);
     if (p->scrollBar && !strcmp(p->scrollBar->name, "LISTSCROLLV")) {
@@ -367,6 +367,16 @@ void DialogListSetTop(SessionContext* s, int first) {
         p->scrollBar = nullptr;
     }
     DialogListBuild(s, list);
+}
+
+}  // namespace
+
+void DialogListSetTop(SessionContext* s, int first) {
+    DialogObjTe* list = DialogListObj(s);
+    TextPanel* p = Te()->panel;
+    if (!list || !p) return;
+    DialogListLcmdsCollect(s);
+    ListRebuild(s, p, list, first);
 }
 
 void DialogListScroll(SessionContext* s, int rows) {
@@ -395,12 +405,11 @@ void ListBottom(SessionContext* s, DialogObjTe* list) {
     else MsgShowTe(s, "", "All list entries are displayed, BOTTOM ignored.");
 }
 
+// RESET: every line command emptied, and the rows shown again with empty fields (nothing typed in
+// the fields is collected first).
 void ListReset(SessionContext* s, DialogObjTe* list) {
     LcmdsClear(s, list);
-    DialogListSetTop(s, DialogListTopOf(s, list->var) + 1);
-    // The fields just rebuilt come from the collected commands: empty them again.
-    LcmdsClear(s, list);
-    DialogListSetTop(s, DialogListTopOf(s, list->var) + 1);
+    if (TextPanel* p = Te()->panel) ListRebuild(s, p, list, DialogListTopOf(s, list->var) + 1);
 }
 
 // The dialog-context commands that move a list, each refused by its id where there is none.
