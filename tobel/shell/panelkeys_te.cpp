@@ -18,6 +18,7 @@
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/fieldtext.h"
+#include "edit/scrollkey.h"
 #include "edit/typing.h"
 #include "dialogs/dialogdef.h"
 #include "shell/keys.h"
@@ -347,9 +348,7 @@ void PanelKeyEnd(TextPanel* p) {
     if (!p) return;
     if (EditRecord* e = EditAtCaret(p)) {
         if (GetKeyState(VK_SHIFT) >= 0) return KeyEndTe(e);
-        // Shift+End selects to the end of the line.
-        if (KeySelectionAllowedAs(e, kDialectTe)) CallPcmdExecute(p->s, "SELECT EOL");
-        return;
+        return EditShiftEndKey(e, kDialectTe);
     }
     PanelObj* f = FieldOrProtected(p);
     if (!f) return;
@@ -562,22 +561,6 @@ int PanelActionRun(TextPanel* p, const char* action) {
     return 0;
 }
 
-void PanelKeyScroll(TextPanel* p, const char* verb) {
-    if (!p) return;
-    MsgRowClearIfShort(p);
-    char command[PANEL_MAX_COLS + 16];
-    StrCopyField(command, verb);
-    char text[PANEL_MAX_COLS + 1];
-    PcmdFieldTextGet(p, text);
-    if (text[0]) {
-        StrUpper(text);
-        snprintf(command, sizeof command, "%s %s", verb, text);
-        PcmdFieldSet(p, "");
-        if (strcmp(text, "C") != 0) PcmdFieldFocus(p);
-    }
-    CallPcmdExecute(p->s, command);
-}
-
 // Verbs that take no operand from the command field.
 static const char* const kPlainVerbs[] = {"END",    "3270ENTER", "HELP",   "KEYS",   "RETRIEVE",
                                           "RETURN", "SPLITF",    "SPLITH", "SPLITV", "SWAP", nullptr};
@@ -637,6 +620,31 @@ static int OperandTake(SessionContext*, char* out, int size) {
     PcmdFieldTextGet(Te()->panel, field);
     StrCopyField(out, size, field);
     return field[0] != '\0';
+}
+
+// The command field's text as a scroll amount: the field is emptied.
+static int AmountTake(SessionContext* s, char* out, int size) {
+    if (!OperandTake(s, out, size)) return 0;
+    PcmdFieldSet(Te()->panel, "");
+    return 1;
+}
+
+static void ShortMsgEnd(SessionContext*) { MsgRowClearIfShort(Te()->panel); }
+
+// The caret goes to the command field after an amount, unless the amount is C (the cursor's line).
+static void AmountTaken(SessionContext*, const char* amount) {
+    if (strcmp(amount, "C") != 0) PcmdFieldFocus(Te()->panel);
+}
+
+// The panels' scroll keys: the amount upper-cased, up to a field's width.
+static const ScrollKeyForm kScrollKeyForm = {.messageEnd = ShortMsgEnd,
+                                             .amountUpper = 1,
+                                             .amountMax = PANEL_MAX_COLS,
+                                             .take = AmountTake,
+                                             .amountTaken = AmountTaken};
+
+void PanelKeyScroll(TextPanel* p, const char* verb) {
+    if (p) ScrollKeyRun(p->s, kScrollKeyForm, verb);
 }
 
 // The edit a line command's selection is of.
