@@ -662,10 +662,8 @@ int PanelPfKeyRun(TextPanel* p, int n) {
     if (!p) return 0;
     MsgRowClearIfShort(p);
     if (n < 1 || n > 48) return 0;
-    char var[16];
-    snprintf(var, sizeof var, "ZPF%02d.MAP", n);
-    char value[PANEL_MAX_COLS + 1];
-    StrCopyField(value, VarGet(p->s, var));
+    char value[KEY_VALUE_MAX];
+    PfKeyValue(p->s, value, n);
     if (!value[0]) {
         MsgShowTeF(p->s, "DLM95", "F%d  has no mapping value.\n\nInvoke OPTIONS, item KEYS, to assign a mapping value.", n);
         return 0;
