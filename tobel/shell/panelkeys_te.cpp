@@ -348,6 +348,7 @@ void PanelKeyEnd(TextPanel* p) {
     if (!p) return;
     if (EditRecord* e = EditAtCaret(p)) {
         if (GetKeyState(VK_SHIFT) >= 0) return KeyEndTe(e);
+        // Shift+End selects to the end of the line.
         return EditShiftEndKey(e, kDialectTe);
     }
     PanelObj* f = FieldOrProtected(p);
@@ -629,6 +630,7 @@ static int AmountTake(SessionContext* s, char* out, int size) {
     return 1;
 }
 
+// A short message on the message row ends before the scroll.
 static void ShortMsgEnd(SessionContext*) { MsgRowClearIfShort(Te()->panel); }
 
 // The caret goes to the command field after an amount, unless the amount is C (the cursor's line).
