@@ -385,6 +385,14 @@ TEST_F(DialogEngine, EnterCommitsThroughTheButtonAndTheChecks) {
     char field[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, field);
     EXPECT_STREQ(field, "&ok");
+    // Text that names no button runs as a command; "n.m" runs as the jump to that option.
+    ASSERT_EQ(DialogLaunch(s, "DlgTest"), 0);
+    for (const auto& c : {std::pair<const char*, const char*>{"3.4", "=3.4"}, {"setname typed", "setname typed"}}) {
+        CommandsRecorded commands;
+        PcmdFieldSet(p, c.first);
+        DialogEnter(s);
+        EXPECT_EQ(commands.Last(), c.second) << c.first;
+    }
 }
 
 // DIALOG <name>: any case, unknown names and names too long say so, a macro's dialog blocks it.

@@ -20,6 +20,7 @@
 #include "dialogs/listwalk.h"
 #include "shell/cmdkeep.h"
 #include "shell/dispatch.h"
+#include "tobel/core/chrome_te.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/dialogs/dialogdef_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
@@ -548,8 +549,7 @@ void DialogEnter(SessionContext* s) {
         CallPcmdExecute(s, buttonCommand.c_str());
         return;
     }
-    if (command.size() > 1 && command[1] == '.') command = "=" + command;
-    CallPcmdExecute(s, command.c_str());
+    PanelTypedCommandRun(s, command.c_str());
 }
 
 DialogObjTe* DialogObjAt(SessionContext* s, int row, int col) {
