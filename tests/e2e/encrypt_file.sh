@@ -29,9 +29,8 @@ browse() {
 }
 xdotool type --delay 20 'C:\typed.txt'
 browse
-# Its Cancel button clicked (a key could reach the dialog shown again).
-read -r l t r b < <(drive rect '#32770' 2 | tr -d '\r') || fail "no Cancel button in the Open dialog: $(box_text)"
-xdotool mousemove $(( (l + r) / 2 )) $(( (t + b) / 2 )) click 1
+# ESC closes it; its release does not cancel the Encrypt dialog shown again.
+xdotool key Escape
 wait_for 20 dialog_up 'Encrypt File' || fail "the Encrypt dialog did not come back after a cancelled Browse"
 wait_for 10 box_text_has 'C:\typed.txt' || fail "a cancelled Browse lost the name typed: $(box_text)"
 browse
