@@ -27,14 +27,16 @@ void Choose(SessionContext* s, const BrowseButton& b, char* out, size_t size) {
 }  // namespace
 
 int BrowseButtonRun(SessionContext* s, const BrowseButton& b, const BrowseForm& f) {
-    assert(b.var && (f.reshow || f.reshowAnswer));
+    assert((b.var || f.take) && (f.reshow || f.reshowAnswer) && !(f.take && b.cancelEmpties));
     if (f.beforeChoose) f.beforeChoose(s);
     char chosen[1024] = "";
     Choose(s, b, chosen, sizeof chosen);
     const bool put = chosen[0] || b.cancelEmpties;
     if (!put && !f.reshowOnCancel) return 0;
     if (f.fieldsTake) f.fieldsTake(s);
-    if (put) {
+    if (put && f.take) {
+        f.take(s, chosen);
+    } else if (put) {
         VarPut(s, b.var, chosen);
         if (b.field) VarPut(s, b.field, chosen);
     }

@@ -15,7 +15,7 @@ enum BrowseChooser {
 // What one button chooses and where its answer goes.
 struct BrowseButton {
     BrowseChooser chooser;
-    const char* var;     // the variable the choice goes into
+    const char* var;     // the variable the choice goes into (null: the form's take has it)
     const char* field;   // a second variable showing it, when the dialog's field is another (null: none)
     const char* title;   // a file chooser's title
     const char* start;   // a file chooser's first folder: a variable naming it, or the folder itself
@@ -34,6 +34,9 @@ struct BrowseForm {
     // In place of reshow, for a dialog whose showing answers what it did: the dialog shown again,
     // its answer BrowseButtonRun's (null: reshow).
     int (*reshowAnswer)(SessionContext* s);
+    // In place of the button's variables, for a dialog that keeps the choice elsewhere (a list): the
+    // file or folder chosen, never empty (null: the variables).
+    void (*take)(SessionContext* s, const char* chosen);
 };
 
 // Opens the button's chooser, puts its answer as the button says and shows the dialog again as the

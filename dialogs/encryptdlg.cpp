@@ -18,7 +18,6 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/browsebutton.h"
-#include "dialogs/commondlg.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
 #include "edit/editrec.h"
@@ -92,7 +91,9 @@ static void DlgAgain(SessionContext* s, const char* name, const char* command) {
     CallPcmdExecute(s, command);
 }
 
-// The encrypted folder dialogs shown again from their variables.
+// The file and encrypted folder dialogs shown again from their variables.
+static void EncryptAgain(SessionContext* s) { DlgAgain(s, "Encrypt", "DIALOG ENCRYPT"); }
+static void DecryptAgain(SessionContext* s) { DlgAgain(s, "Decrypt", "DIALOG DECRYPT"); }
 static void PathAgainOn(SessionContext* s) { DlgAgain(s, "EncryptPathOn", "DIALOG ENCRYPTPATHON"); }
 static void PathAgainOff(SessionContext* s) { DlgAgain(s, "EncryptPathOff", "DIALOG ENCRYPTPATHOFF"); }
 
@@ -133,16 +134,15 @@ static int KeyFieldsCheck(SessionContext* s, const KeyDialogForm& f, const char*
 
 void EncryptAnswer(SessionContext* s, const KeyDialogForm& f) {
     const DialogDialect& d = *f.dialect;
+    // Any file from the drive's root; a cancel keeps the file named.
     if (f.buttons && IsButton(s, "Encrypt.BtnPushed", "Browse")) {
-        char file[VYN_PATH_MAX];
-        FileBrowseDialog(s, file, sizeof file, "C:\\", "*.*");
-        if (file[0]) VarPut(s, "Encrypt.Filespec", file);
-        DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
+        BrowseButtonRun(s, {BROWSE_FILE, "Encrypt.Filespec", nullptr, nullptr, "=C:\\", false, "*.*"},
+                        {nullptr, EncryptAgain, true});
         return;
     }
     if (f.buttons && IsButton(s, "Encrypt.BtnPushed", "Suggest")) {
         EncryptKeySuggestInto(s, "Encrypt.Key");
-        DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
+        EncryptAgain(s);
         return;
     }
     char file[VYN_PATH_MAX], k[ENCRYPT_KEY_FIELD] = "";
@@ -268,15 +268,11 @@ void DlgDecryptOpen(SessionContext* s) {
 void DlgDecryptCommit(SessionContext* s) { DecryptAnswer(s, kKeyDialogShared); }
 
 void DecryptAnswer(SessionContext* s, const KeyDialogForm& f) {
+    // Any file from the drive's root; a cancel leaves the dialog.
     if (f.buttons && IsButton(s, "Decrypt.BtnPushed", "Browse")) {
-        char file[VYN_PATH_MAX];
-        FileBrowseDialog(s, file, sizeof file, "C:\\", "*.*");
-        if (!file[0]) {
+        if (!BrowseButtonRun(s, {BROWSE_FILE, "Decrypt.Filespec", nullptr, nullptr, "=C:\\", false, "*.*"},
+                             {nullptr, DecryptAgain, false}))
             DlgDone(s, "Decrypt");
-            return;
-        }
-        VarPut(s, "Decrypt.Filespec", file);
-        DlgAgain(s, "Decrypt", "DIALOG DECRYPT");
         return;
     }
     char file[VYN_PATH_MAX], key[ENCRYPT_KEY_FIELD];

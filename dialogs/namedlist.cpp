@@ -18,8 +18,8 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/browsebutton.h"
 #include "dialogs/dialogdef.h"
-#include "dialogs/commondlg.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/listwalk.h"
 #include "filelist/dirlist.h"
@@ -331,8 +331,8 @@ void DlgDynListNewCommit(SessionContext* s) {
 
 void DlgDynListNewCommitForm(SessionContext* s, const DynListForm& form, const char* dir) {
     if (strcmp(VarGet(s, "DynListNew.BtnPushed"), "Browse") == 0) {
-        DynListPathBrowse(s);
-        NewAgain(s);
+        // A folder for the list; a cancel keeps the one named.
+        BrowseButtonRun(s, {BROWSE_FOLDER, "DynListNew.Path"}, {nullptr, NewAgain, true});
         return;
     }
     char name[256];
@@ -440,12 +440,6 @@ void DynListSettingsPut(SessionContext* s, const DynListForm& form) {
     VarPut(s, "ZFLIST.RECURS", "FALSE");
     VarPut(s, "ZFLIST.OPTION.MAXRECLEN", "");
     VarPut(s, "ZFLIST.OPTION.BOUNDS", "");
-}
-
-void DynListPathBrowse(SessionContext* s) {
-    char folder[VYN_PATH_MAX] = "";
-    FolderBrowseDialog(s, folder, sizeof folder);
-    if (folder[0]) VarPut(s, "DynListNew.Path", folder);
 }
 
 void DynListOpenFromTop(SessionContext* s, const DialogDialect& d, const MsgForm& none) {

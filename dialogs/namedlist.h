@@ -124,5 +124,3 @@ void DynListEditStart(SessionContext* s, const DynListForm& form, const char* na
 // The settings of the File List of a list just read (DynListReadForm): the form's, then any
 // directory, no subdirectories, and no record length or find bounds of its own.
 void DynListSettingsPut(SessionContext* s, const DynListForm& form);
-// The Browse of DynListNew: a folder chosen becomes DynListNew.Path (a cancel changes nothing).
-void DynListPathBrowse(SessionContext* s);

@@ -14,7 +14,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "dialogs/commondlg.h"
+#include "dialogs/browsebutton.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
 #include "filelist/fileserv.h"
@@ -136,22 +136,25 @@ static void FavoritesAgain(SessionContext* s) {
     else MsgShow(s, "", kFavoritesUnread);
 }
 
-static void FavoritesAdd(SessionContext* s) {
-    if (FavoritesRowsFill(s) != 0) {
-        MsgShow(s, "", kFavoritesUnread);
-        return;
-    }
-    char path[VYN_PATH_MAX];
-    FileBrowseDialog(s, path, sizeof path, "C:\\", "*.*");
-    const char* slash = strrchr(path, '\\');
-    if (!path[0] || !slash) {
-        // Nothing chosen, or no folder to show beside the name.
+// The chosen file joins the list, unless it is there already.
+static void FavoriteChosenAdd(SessionContext* s, const char* path) {
+    if (!strrchr(path, '\\')) {
+        // No folder to show beside the name.
     } else if (FavoritesContains(s, path)) {
         MsgShowF(s, "", "File already in Favorites List:\n%s", path);
     } else if (HistoryAdd(s, HISTORY_FAVORITES, path) == 0) {
         MsgShowF(s, "STATICLIST15", "Added file to Favorites List:\n%s", path);
     }
-    FavoritesAgain(s);
+}
+
+// Any file from the drive's root for the list, which is shown again, a cancel changing nothing.
+static void FavoritesAdd(SessionContext* s) {
+    if (FavoritesRowsFill(s) != 0) {
+        MsgShow(s, "", kFavoritesUnread);
+        return;
+    }
+    BrowseButtonRun(s, {BROWSE_FILE, nullptr, nullptr, nullptr, "=C:\\", false, "*.*"},
+                    {nullptr, FavoritesAgain, true, nullptr, nullptr, FavoriteChosenAdd});
 }
 
 // KalverEdition's verbs of its lists of files: Xclude, and a file service of any other verb.

@@ -15,7 +15,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "dialogs/commondlg.h"
+#include "dialogs/browsebutton.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
 #include "filelist/regext.h"
@@ -108,13 +108,17 @@ int RegExtDelete(SessionContext* s, const char* extension) {
     return 1;
 }
 
+// The edit dialog shown again in place of its task, from its variables.
+static void RegExtEditAgain(SessionContext* s) {
+    TaskFreeTop(s);
+    CallPcmdExecute(s, "DIALOG REGEXTEDIT");
+}
+
 void DlgRegExtEditCommit(SessionContext* s) {
+    // A program from the drive's root; a cancel keeps the one named.
     if (strcmp(VarGet(s, "RegExtEdit.BtnPushed"), "Browse") == 0) {
-        char chosen[VYN_PATH_MAX];
-        FileBrowseDialog(s, chosen, sizeof chosen, "C:\\", "*.exe");
-        if (chosen[0]) VarPut(s, "RegExtEdit.Execute", chosen);
-        TaskFreeTop(s);
-        CallPcmdExecute(s, "DIALOG REGEXTEDIT");
+        BrowseButtonRun(s, {BROWSE_FILE, "RegExtEdit.Execute", nullptr, nullptr, "=C:\\", false, "*.exe"},
+                        {nullptr, RegExtEditAgain, true});
         return;
     }
     std::string ext = VarGet(s, "RegExtEdit.Extension");

@@ -21,6 +21,10 @@
 // The dialog window being served, and the right-Ctrl Enter in progress.
 static HWND g_dialogActive;
 static int g_dialogEnterArmed;
+// An ESC pressed in the dialog shown: only its release cancels the dialog. The release of an ESC
+// that closed another window (a chooser of a Browse button, a message) leaves the dialog shown
+// after it up.
+static int g_dialogEscArmed;
 
 // ---------------------------------------------------------------------------------------------
 // Template.
@@ -495,6 +499,7 @@ int DialogKeyCommand(WPARAM vk, LPARAM lp) {
     DialogDef* def = Current();
     if (!s || !def) return 1;
     DialogObj* cur = def->currentObj;
+    if (vk == VK_ESCAPE) g_dialogEscArmed = 1;
     if (IsRightCtrl(vk, lp) && !(lp & (1 << 30))) {
         if (DialogEnterIsRightCtrl(s)) {
             g_dialogEnterArmed = 1;
@@ -564,6 +569,8 @@ int DialogKeyUp(WPARAM vk, LPARAM lp) {
     DialogDef* def = Current();
     if (!s || !def) return 1;
     if (vk == VK_ESCAPE) {
+        if (!g_dialogEscArmed) return 1;
+        g_dialogEscArmed = 0;
         if (s->escPrefixOn) MsgShow(s, "", "ESC key is mapped but does not operate in dialog.");
         else CloseCancelled();
         return 0;
@@ -877,6 +884,7 @@ INT_PTR CALLBACK DialogProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     if (!s || !def) return 0;
     if (msg == WM_INITDIALOG) {
         g_dialogActive = w;
+        g_dialogEscArmed = 0;
         DialogInit(s, def, w);
         if (s_viewerOnInit) PostMessageA(w, kViewerFrontMsg, 0, static_cast<LPARAM>(s_viewerOnInit));
         s_viewerOnInit = 0;
@@ -889,6 +897,8 @@ INT_PTR CALLBACK DialogProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         ViewerFront(static_cast<DWORD>(lp));
         return 1;
     case WM_COMMAND: {
+        // ESC pressed in the dialog, as the dialog manager tells it: its release cancels.
+        if (LOWORD(wp) == IDCANCEL) g_dialogEscArmed = 1;
         DialogObj* o = ObjOfId(def, LOWORD(wp));
         if (!o || reinterpret_cast<HWND>(lp) != o->control) return 0;
         int code = HIWORD(wp);

@@ -1,6 +1,6 @@
-// The browse buttons of the backup, compare-folders, recover, merge-lines, encrypted folders and
-// several-paths dialogs: the chooser each opens, the variable its answer goes into, what a cancel
-// leaves, and the dialog shown again.
+// The browse buttons of the backup, compare-folders, recover, merge-lines, encryption, registered
+// extensions, named lists and several-paths dialogs: the chooser each opens, the variable its answer
+// goes into, what a cancel leaves, and the dialog shown again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,10 +14,15 @@
 #include "dialogs/encryptdlg.h"
 #include "dialogs/mergelines.h"
 #include "dialogs/multopen.h"
+#include "dialogs/namedlist.h"
 #include "dialogs/recover.h"
+#include "dialogs/regextdlg.h"
 #include "support/ui_script.h"
 
 namespace {
+
+// The file chooser of any file, from the drive's root.
+const char* const kAnyFile = "Navigate then select or specify a file|C:\\|0|*.*";
 
 TEST(BrowseButtons, EachPutsItsChoiceAndShowsTheDialogAgain) {
     struct Case {
@@ -27,7 +32,9 @@ TEST(BrowseButtons, EachPutsItsChoiceAndShowsTheDialogAgain) {
         const char* var;       // the variable the choice goes into
         const char* chosen;    // the chooser's answer ("" cancelled)
         const char* after;     // the variable after (it held "C:\\before")
-        const char* asked;     // the file chooser's request (null: the folder chooser)
+        // The file chooser's request, "<title>|<folder>|<filter>|<name first shown>" (null: the
+        // folder chooser; '@' the installation's folder).
+        const char* asked;
         const char* again;     // the dialog shown again (null: shown by the task below)
     } cases[] = {
         {"BackupNew.BtnPushed", "From", DlgBackupNewCommit, "BackupNew.From", "C:\\f", "C:\\f", nullptr, "BackupNew"},
@@ -43,9 +50,9 @@ TEST(BrowseButtons, EachPutsItsChoiceAndShowsTheDialogAgain) {
          "mergelines"},
         {"MergeLines.BtnPushed", "0", DlgMergeLinesCommit, "MergeLines.AllSamePath", "", "", nullptr, "mergelines"},
         {"MergeLines.BtnPushed", "3", DlgMergeLinesCommit, "MergeLines.FromFile3", "C:\\m\\f.txt", "C:\\m\\f.txt",
-         "Navigate to path, then select file|@|0", "mergelines"},
+         "Navigate to path, then select file|@|0|", "mergelines"},
         {"MergeLines.BtnPushed", "3", DlgMergeLinesCommit, "MergeLines.FromFile3", "", "C:\\before",
-         "Navigate to path, then select file|@|0", "mergelines"},
+         "Navigate to path, then select file|@|0|", "mergelines"},
         // The encrypted folders' dialogs keep the folder there was when the chooser is cancelled.
         {"EncryptPathOn.BtnPushed", "Browse", DlgEncryptPathOnCommit, "EncryptPathOn.Path", "C:\\e", "C:\\e",
          nullptr, "EncryptPathOn"},
@@ -55,6 +62,21 @@ TEST(BrowseButtons, EachPutsItsChoiceAndShowsTheDialogAgain) {
          nullptr, "EncryptPathOff"},
         {"EncryptPathOff.BtnPushed", "Browse", DlgEncryptPathOffCommit, "EncryptPathOff.Path", "", "C:\\before",
          nullptr, "EncryptPathOff"},
+        // A file to encrypt or decrypt: a cancel keeps the one named; Decrypt is then left.
+        {"Encrypt.BtnPushed", "Browse", DlgEncryptCommit, "Encrypt.Filespec", "C:\\e.txt", "C:\\e.txt", kAnyFile,
+         "Encrypt"},
+        {"Encrypt.BtnPushed", "Browse", DlgEncryptCommit, "Encrypt.Filespec", "", "C:\\before", kAnyFile, "Encrypt"},
+        {"Decrypt.BtnPushed", "Browse", DlgDecryptCommit, "Decrypt.Filespec", "C:\\d.txt", "C:\\d.txt", kAnyFile,
+         "Decrypt"},
+        {"Decrypt.BtnPushed", "Browse", DlgDecryptCommit, "Decrypt.Filespec", "", "C:\\before", kAnyFile, nullptr},
+        // The program of a registered extension, from the programs.
+        {"RegExtEdit.BtnPushed", "Browse", DlgRegExtEditCommit, "RegExtEdit.Execute", "C:\\p.exe", "C:\\p.exe",
+         "Navigate then select or specify a file|C:\\|0|*.exe", "RegExtEdit"},
+        {"RegExtEdit.BtnPushed", "Browse", DlgRegExtEditCommit, "RegExtEdit.Execute", "", "C:\\before",
+         "Navigate then select or specify a file|C:\\|0|*.exe", "RegExtEdit"},
+        // The folder of a new named list: the dialog is asked for again.
+        {"DynListNew.BtnPushed", "Browse", DlgDynListNewCommit, "DynListNew.Path", "C:\\n", "C:\\n", nullptr, nullptr},
+        {"DynListNew.BtnPushed", "Browse", DlgDynListNewCommit, "DynListNew.Path", "", "C:\\before", nullptr, nullptr},
         // A path row of the File Lists of several paths: the dialog is asked for again.
         {"MultOpen.BtnPushed", "2", DlgMultopenCommit, "ZMULTOPEN.PATH.2", "C:\\p", "C:\\p", nullptr, nullptr},
         {"MultOpen.BtnPushed", "2", DlgMultopenCommit, "ZMULTOPEN.PATH.2", "", "C:\\before", nullptr, nullptr},
@@ -73,7 +95,9 @@ TEST(BrowseButtons, EachPutsItsChoiceAndShowsTheDialogAgain) {
         Ui().openFiles.clear();
         Ui().dialogs.clear();
         const std::string chosen = c.chosen;
+        std::vector<std::string> shown;  // the name each file chooser first showed
         Ui().onOpenFile = [&](SessionContext*, UiOpenFileRequest* r) {
+            shown.push_back(r->file);
             StrCopyField(r->file, r->fileSize, chosen.c_str());
             return chosen.empty() ? 0 : 1;
         };
@@ -82,8 +106,11 @@ TEST(BrowseButtons, EachPutsItsChoiceAndShowsTheDialogAgain) {
         EXPECT_STREQ(VarGet(t.s, c.var), c.after) << what;
         if (c.asked) {
             std::string asked = c.asked;
-            asked.replace(asked.find('@'), 1, t.s->installDir);
-            EXPECT_EQ(Ui().openFiles, std::vector<std::string>{asked}) << what;
+            const size_t install = asked.find('@');
+            if (install != std::string::npos) asked.replace(install, 1, t.s->installDir);
+            std::vector<std::string> requests = Ui().openFiles;
+            for (size_t i = 0; i < requests.size() && i < shown.size(); i++) requests[i] += "|" + shown[i];
+            EXPECT_EQ(requests, std::vector<std::string>{asked}) << what;
             EXPECT_TRUE(Ui().folderBrowses.empty()) << what;
         } else {
             EXPECT_EQ(Ui().folderBrowses.size(), 1u) << what;

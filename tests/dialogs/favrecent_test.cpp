@@ -113,12 +113,17 @@ TEST(RecentRows, RowTurnsBackIntoItsPath) {
 TEST(FavoritesDialog, FirstOpenMakesTheListAndNewAddsAFile) {
     ListFixture f;
     std::string chosen = f.b;
-    Ui().onOpenFile = [chosen](SessionContext*, UiOpenFileRequest* r) {
+    std::string shown;  // the name the file chooser first showed
+    Ui().onOpenFile = [chosen, &shown](SessionContext*, UiOpenFileRequest* r) {
+        shown = r->file;
         snprintf(r->file, r->fileSize, "%s", chosen.c_str());
         return 1;
     };
     f.steps = {{"FAVORITES", {{"Favorites.BtnPushed", "New"}}, 0}, {"FAVORITES", {}, 3}};
     DialogCommand(f.t.s, "FAVORITES");
+    // Any file, from the drive's root.
+    EXPECT_EQ(Ui().openFiles, std::vector<std::string>{"Navigate then select or specify a file|C:\\|0"});
+    EXPECT_EQ(shown, "*.*");
     EXPECT_EQ(std::string(kStaticListHeader) + "\r\n" + f.b + "\r\n", f.Favorites());
     std::string msgs = UiMessagesJoined();
     EXPECT_NE(std::string::npos, msgs.find("The FAVORITES list is currently empty.\n\nClick on  'New'  to add"));

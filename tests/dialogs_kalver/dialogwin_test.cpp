@@ -422,6 +422,7 @@ TEST(DialogWindow, EscapeCancelsUnlessItIsMapped) {
     int rc = RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
         HWND name = GetDlgItem(d, ID_NAME);
         SetWindowTextA(name, "typed");
+        PostMessageA(name, WM_KEYDOWN, VK_ESCAPE, static_cast<LPARAM>(0x00010001u));
         PostMessageA(name, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0010001u));
     }}});
     EXPECT_FALSE(g_stuck);
@@ -432,12 +433,26 @@ TEST(DialogWindow, EscapeCancelsUnlessItIsMapped) {
     g.t.s->escPrefixOn = 1;
     rc = RunScripted(g.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
         HWND name = GetDlgItem(d, ID_NAME);
+        SendMessageA(name, WM_KEYDOWN, VK_ESCAPE, static_cast<LPARAM>(0x00010001u));
         SendMessageA(name, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0010001u));
         // The dialog is still up: OK still ends it.
         Click(d, ID_OK);
     }}});
     EXPECT_EQ(rc, DLGRUN_OK);
     EXPECT_EQ(Ui().messages, std::vector<std::string>{"ESC key is mapped but does not operate in dialog."});
+
+    // The release of an ESC pressed in another window, such as a chooser that it closed before this
+    // dialog was shown again, leaves the dialog up with what was typed.
+    WinFixture h;
+    rc = RunScripted(h.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
+        HWND name = GetDlgItem(d, ID_NAME);
+        SetWindowTextA(name, "typed");
+        SendMessageA(name, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0010001u));
+        Click(d, ID_OK);
+    }}});
+    EXPECT_EQ(rc, DLGRUN_OK);
+    EXPECT_STREQ(h.V("TDLG.NAME"), "typed");
+    EXPECT_TRUE(Ui().messages.empty());
 }
 
 TEST(DialogWindow, UpAndDownMoveBetweenInputFields) {

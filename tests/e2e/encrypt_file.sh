@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A file encrypted from the real window (DIALOG ENCRYPT): the clear file is gone and the file on
+# A file encrypted from the real window (DIALOG ENCRYPT), named through Browse: a cancelled chooser
+# keeps the name typed, and the file named in it fills the field. The clear file is gone and the file on
 # disk holds no clear text. Opened again with EDIT, the key is asked and the clear text is edited;
 # END writes it back in format 4, checked byte for byte against the independent encoder of the
 # unit tests. A wrong key opens nothing and changes nothing.
@@ -16,7 +17,29 @@ edition_start_bare
 field_type 'DIALOG ENCRYPT'
 xdotool key Control_R
 wait_for 20 dialog_up 'Encrypt File' || fail "the Encrypt dialog did not appear"
+chooser_up() { xdotool search --onlyvisible --name '^Navigate then select or specify a file$' >/dev/null; }
+# Browse: the Open dialog, showing every file of the drive's root.
+browse() {
+  xdotool key alt+b
+  wait_for 30 chooser_up || fail "Browse showed no Open dialog: $(box_text)"
+  wait_for 10 box_text_has '*.*' || fail "the Open dialog does not show every file: $(box_text)"
+  d=$(xdotool search --onlyvisible --name '^Navigate then select or specify a file$' | tail -1)
+  xdotool windowactivate --sync "$d" 2>/dev/null || true
+  wait_for 10 box_active "$d" || fail "the Open dialog did not take the keyboard"
+}
+xdotool type --delay 20 'C:\typed.txt'
+browse
+# ESC closes it; its release does not cancel the Encrypt dialog shown again.
+xdotool key Escape
+wait_for 20 dialog_up 'Encrypt File' || fail "the Encrypt dialog did not come back after a cancelled Browse"
+wait_for 10 box_text_has 'C:\typed.txt' || fail "a cancelled Browse lost the name typed: $(box_text)"
+browse
+xdotool key End $(printf 'BackSpace %.0s' {1..8})
 xdotool type --delay 20 "$file"
+xdotool key Return
+wait_for 20 dialog_up 'Encrypt File' || fail "the Encrypt dialog did not come back with the file chosen"
+wait_for 10 box_text_has "$file" || fail "the file chosen is not in the File field: $(box_text)"
+box_text_has 'typed.txt' && fail "the name typed stayed beside the file chosen: $(box_text)"
 xdotool key Tab
 xdotool type --delay 20 "$key"
 xdotool key Return

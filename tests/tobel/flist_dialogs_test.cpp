@@ -244,7 +244,8 @@ TEST_F(FListPanelCommands, FileListFromTheFieldsAndDirectoriesShownAgain) {
     EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "/d1", "b.log", "<bottom>"}));
 }
 
-// CODCOPY, the copy dialog's Browse button: the folder chosen becomes the target shown again.
+// CODCOPY, the copy dialog's Browse button: the folder chosen becomes the target shown again; a
+// cancelled chooser leaves the target as it was.
 TEST_F(FListPanelCommands, CopyBrowseFillsTheTarget) {
     Dir("out");
     Write("a.txt");
@@ -254,6 +255,12 @@ TEST_F(FListPanelCommands, CopyBrowseFillsTheTarget) {
     Type(ft, "a.txt", "c");
     Enter();
     ASSERT_EQ(Top(), "dialog:COPY") << Said();
+    const std::string before = Field(1);
+    Ui().folderChosen = "";
+    GeneralPcmdSwitchTe(s, "CODCOPY", "", GCMD_CODCOPY);
+    EXPECT_EQ(Top(), "dialog:COPY");
+    EXPECT_EQ(Field(1), before);
+    EXPECT_EQ(Ui().folderBrowses.size(), 1u);
     Ui().folderChosen = root + "\\out";
     GeneralPcmdSwitchTe(s, "CODCOPY", "", GCMD_CODCOPY);
     EXPECT_EQ(Top(), "dialog:COPY");

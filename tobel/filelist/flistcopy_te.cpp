@@ -14,7 +14,7 @@
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/commondlg.h"
+#include "dialogs/browsebutton.h"
 #include "dialogs/copycommit.h"
 #include "dialogs/copydlg.h"
 #include "filelist/dirlist.h"
@@ -66,16 +66,17 @@ void FListCopyManyOpen(SessionContext* s) {
     DialogOpen(s, "copymany", FListCopyManyCommit);
 }
 
+// The chosen folder is the target, kept for the next session.
+static void CopyToChosen(SessionContext* s, const char* folder) {
+    VarPut(s, "ZCOPY.TO", folder);
+    VarSetPersistent(s, "ZCOPY.TO", 1);
+}
+
 void DlgCopyToBrowse(SessionContext* s) {
     if (!FListPathTe(FListTeCurrent())[0]) return;
-    char folder[VYN_PATH_MAX] = "";
-    FolderBrowseDialog(s, folder, sizeof folder);
-    if (folder[0]) {
-        CallDialogFieldsTakeTe(s);  // what was typed stays when the dialog is shown again
-        VarPut(s, "ZCOPY.TO", folder);
-        VarSetPersistent(s, "ZCOPY.TO", 1);
-    }
-    PanelReshow(s);
+    // What was typed stays when the dialog is shown again; a cancel shows it as it is.
+    static const BrowseForm kForm = {CallDialogFieldsTakeTe, PanelReshow, false, nullptr, nullptr, CopyToChosen};
+    if (!BrowseButtonRun(s, {BROWSE_FOLDER, nullptr}, kForm)) PanelReshow(s);
 }
 
 // How this edition words and orders the commit of its copy dialogs.
