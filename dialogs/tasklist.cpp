@@ -7,6 +7,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -57,14 +58,11 @@ void DlgTaskListOpen(SessionContext* s) {
         if (w > TASKLIST_NAME_MAX) w = TASKLIST_NAME_MAX;
         if (w > width) width = w;
     }
-    int rows = 0;
-    for (DListNode* n = s->taskList.head; n; n = n->next) {
-        if (!TaskListNameDetail(TaskOfNode(n), name, sizeof name, detail, sizeof detail)) continue;
-        char var[40];
-        snprintf(var, sizeof var, "TASKLIST.LIST.%d", ++rows);
-        VarPut(s, var, TaskListRow(name, static_cast<size_t>(width), detail).c_str());
-    }
-    VarPutInt(s, "TASKLIST.LIST.0", rows);
+    std::vector<std::string> rows;
+    for (DListNode* n = s->taskList.head; n; n = n->next)
+        if (TaskListNameDetail(TaskOfNode(n), name, sizeof name, detail, sizeof detail))
+            rows.push_back(TaskListRow(name, static_cast<size_t>(width), detail));
+    ListRowsPut(s, "TASKLIST.LIST", rows);
     DialogOpen(s, "TASKLIST", DlgTaskListCommit);
 }
 
