@@ -112,10 +112,6 @@ int DynListFileName(const char* dir, const char* name, char* out, size_t size) {
     return 0;
 }
 
-int DynListRead(SessionContext* s, const char* dir, const char* name) {
-    return DynListReadForm(s, kDynListFormShared, dir, name);
-}
-
 int DynListReadForm(SessionContext* s, const DynListForm& form, const char* dir, const char* name) {
     for (int i = 0; i < form.keyCount; i++) VarPut(s, ReadVar(form.keys[i].key).c_str(), form.keys[i].dflt);
     char path[VYN_PATH_MAX];
@@ -231,7 +227,12 @@ int DynListVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListF
 
 int DynListVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
     std::string name, dir;
-    if (RowList(s, row, f, 'E', &name, &dir) != 0 || WaysOf(f).edit(s, dir, name, row) != 0) return LIST_STOP;
+    const DynListForm& form = *WaysOf(f).form;
+    if (RowList(s, row, f, 'E', &name, &dir) != 0 || DynListReadForm(s, form, dir.c_str(), name.c_str()) != 0)
+        return LIST_STOP;
+    if (WaysOf(f).changedVar) VarPut(s, WaysOf(f).changedVar, "FALSE");
+    DynListEditStart(s, form, name.c_str());
+    WaysOf(f).edit(s, name, row);
     return LIST_NEXT;
 }
 
@@ -265,16 +266,14 @@ static int ScopeRowDir(SessionContext* s, const DialogAnswerRow& row, char op, s
     return 0;
 }
 
-static int EditShared(SessionContext* s, const std::string& dir, const std::string& name, const DialogAnswerRow& row) {
-    if (DynListRead(s, dir.c_str(), name.c_str()) != 0) return -1;
+// E: the list's scope, the word after its name in the row.
+static void EditShared(SessionContext* s, const std::string& name, const DialogAnswerRow& row) {
     const char* p = row.text.c_str() + name.size();
     while (*p == ' ') p++;
     const std::string scope(p, strcspn(p, " "));
-    DynListEditStart(s, kDynListFormShared, name.c_str());
     VarPut(s, "DYNLIST.READ.SCOPE", scope.c_str());
     VarPut(s, "DynListNew.Scope", scope.c_str());
     DlgDynListNewOpen(s);
-    return 0;
 }
 
 void DynListNewStart(SessionContext* s, const DynListForm& form) {

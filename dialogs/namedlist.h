@@ -78,15 +78,18 @@ struct DynListOpenWays {
     // The directory of the row's list for the operation (its letter): 0, or -1 when the user
     // declined it.
     int (*dir)(SessionContext* s, const DialogAnswerRow& row, char op, std::string* dir);
-    const char* changedVar;  // set to "FALSE" when a list is copied, deleted or renamed (null: none)
+    const char* changedVar;  // set to "FALSE" when a list is copied, deleted, renamed or read to be
+                             // edited (null: none)
     const char* renameTitle; // the title of the rename dialog
-    // E: the DynListNew fields from the list and the dialog shown; 0, or -1 after a message.
-    int (*edit)(SessionContext* s, const std::string& dir, const std::string& name, const DialogAnswerRow& row);
+    // E: the edition's own steps once the list is read and its DynListNew fields set, then the
+    // dialog shown.
+    void (*edit)(SessionContext* s, const std::string& name, const DialogAnswerRow& row);
     const DynListForm* form;  // O and S: the form the list's File List starts in (DynListLaunch)
 };
 // The verbs of DynListOpen (dialogs/listwalk.h) on the list its row names: C and R hand it to the
-// copy and rename dialogs, D deletes its file and asks for the list again, E edits it, O and S
-// start its File List. A list that cannot be read, and one the user would not touch, stop the walk.
+// copy and rename dialogs, D deletes its file and asks for the list again, E reads it in the form
+// into the DynListNew fields (changedVar set) and edits it, O and S start its File List. A list
+// that cannot be read, and one the user would not touch, stop the walk.
 int DynListVerbCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 int DynListVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 int DynListVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
@@ -107,9 +110,8 @@ void DlgDynListNewCommit(SessionContext* s);
 void DlgDynListNewCommitForm(SessionContext* s, const DynListForm& form, const char* dir);
 // dir + '\' + "VynNamedLst.<name>.txt" into out; 0, or -1 (out empty) when it does not fit.
 int DynListFileName(const char* dir, const char* name, char* out, size_t size);
-// The DYNLIST.READ.* variables set to their defaults, then from the list's file: 0, or -1 after
-// a message when the file cannot be opened.
-int DynListRead(SessionContext* s, const char* dir, const char* name);
+// The DYNLIST.READ.* variables set to the form's defaults, then from the list's file: 0, or -1
+// after a message when the file cannot be opened.
 int DynListReadForm(SessionContext* s, const DynListForm& form, const char* dir, const char* name);
 // 1 when the name is made of the letters A to Z, the digits and '-' only.
 int DynListNameValid(const char* name);

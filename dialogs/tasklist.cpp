@@ -2,6 +2,7 @@
 // one is brought to the top.
 #include "dialogs/tasklist.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -51,30 +52,17 @@ void DlgTaskListOpen(SessionContext* s) {
     VarPut(s, "TASKLIST.POPUP.REPLY", "");
     VarPut(s, "TASKLIST.LIST.REPLY.0", "");
     char name[VYN_PATH_MAX + 16], detail[VYN_PATH_MAX + 16];
-    int width = 0;
-    for (DListNode* n = s->taskList.head; n; n = n->next) {
-        if (!TaskListNameDetail(TaskOfNode(n), name, sizeof name, detail, sizeof detail)) continue;
-        int w = (int)strlen(name);
-        if (w > TASKLIST_NAME_MAX) w = TASKLIST_NAME_MAX;
-        if (w > width) width = w;
-    }
-    std::vector<std::string> rows;
+    std::vector<TaskListItem> items;
     for (DListNode* n = s->taskList.head; n; n = n->next)
-        if (TaskListNameDetail(TaskOfNode(n), name, sizeof name, detail, sizeof detail))
-            rows.push_back(TaskListRow(name, static_cast<size_t>(width), detail));
-    ListRowsPut(s, "TASKLIST.LIST", rows);
+        if (TaskListNameDetail(TaskOfNode(n), name, sizeof name, detail, sizeof detail)) items.push_back({name, detail});
+    TaskListRowsPut(s, "TASKLIST.LIST", items);
     DialogOpen(s, "TASKLIST", DlgTaskListCommit);
 }
 
 // S: the task the row names comes on top, the list gone.
 static int VerbSelect(SessionContext* s, const DialogAnswerRow& r, const ListForm&) {
-    // The row splits at its arrow into the name (padding dropped) and the detail.
-    const char* row = r.text.c_str();
-    const char* arrow = strstr(row, kArrow);
-    size_t nameLength = arrow ? (size_t)(arrow - row) : strlen(row);
-    while (nameLength && row[nameLength - 1] == ' ') nameLength--;
-    const char* rowDetail = arrow ? arrow + strlen(kArrow) : "";
-    while (*rowDetail == ' ') rowDetail++;
+    std::string rowName, rowDetail;
+    TaskListRowSplit(r.text, &rowName, &rowDetail);
 
     // An edit is known by its full file spec; a File List by its whole name and path, so that an
     // edit whose file name begins with a number never stands for the File List of that number.
@@ -83,8 +71,8 @@ static int VerbSelect(SessionContext* s, const DialogAnswerRow& r, const ListFor
     for (DListNode* n = s->taskList.head; n && !found; n = n->next) {
         TaskNode* t = TaskOfNode(n);
         if (!TaskListNameDetail(t, name, sizeof name, detail, sizeof detail)) continue;
-        if (strcmp(detail, rowDetail) != 0) continue;
-        if (t->kind == TASK_EDIT || (strlen(name) == nameLength && strncmp(name, row, nameLength) == 0)) found = t;
+        if (rowDetail != detail) continue;
+        if (t->kind == TASK_EDIT || rowName == name) found = t;
     }
     TaskPop(s);
     if (found) TaskMakeTop(s, found);
@@ -110,10 +98,28 @@ void DlgTaskListCommit(SessionContext* s) {
     ListWalk(s, a, kForm);
 }
 
-std::string TaskListRow(const std::string& name, size_t width, const char* detail) {
+// A row with an arrow: the name (cut to the longest shown), blanks up to width, the arrow and the detail.
+static std::string TaskListRow(const std::string& name, size_t width, const std::string& detail) {
     std::string row = name.size() > static_cast<size_t>(TASKLIST_NAME_MAX)
                           ? name.substr(0, TASKLIST_NAME_MAX - 3) + "..."
                           : name;
     if (row.size() < width) row.resize(width, ' ');
     return row + " " + kArrow + detail;
+}
+
+int TaskListRowsPut(SessionContext* s, const char* list, const std::vector<TaskListItem>& items) {
+    size_t width = 0;
+    for (const TaskListItem& item : items)
+        if (item.arrow) width = std::max(width, std::min(item.name.size(), static_cast<size_t>(TASKLIST_NAME_MAX)));
+    std::vector<std::string> rows;
+    for (const TaskListItem& item : items) rows.push_back(item.arrow ? TaskListRow(item.name, width, item.detail) : item.name);
+    return ListRowsPut(s, list, rows);
+}
+
+void TaskListRowSplit(const std::string& row, std::string* name, std::string* detail) {
+    const size_t arrow = row.find(kArrow);
+    const std::string before = row.substr(0, arrow);
+    *name = before.substr(0, before.find_last_not_of(' ') + 1);
+    const size_t from = arrow == std::string::npos ? row.size() : row.find_first_not_of(' ', arrow + strlen(kArrow));
+    *detail = from == std::string::npos ? "" : row.substr(from);
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 struct SessionContext;
 struct TaskNode;
@@ -18,6 +19,16 @@ void DlgTaskListCommit(SessionContext* s);
 
 // The longest name a row of the list shows in full.
 const int TASKLIST_NAME_MAX = 32;
-// A row of the list: the name (one longer than TASKLIST_NAME_MAX keeps its first characters and
-// ends in "..."), blanks up to width, " --> " and the detail.
-std::string TaskListRow(const std::string& name, size_t width, const char* detail);
+// One row of a task list: a name and the detail after the arrow, or (arrow false) the name alone.
+struct TaskListItem {
+    std::string name;
+    std::string detail;
+    bool arrow = true;
+};
+// Writes the rows into <list>.1 .. <list>.<n> and <list>.0 and returns n. A row with an arrow is
+// its name (one longer than TASKLIST_NAME_MAX keeps its first characters and ends in "..."),
+// blanks up to the longest such name shown, " --> " and the detail; a row without one is its name.
+int TaskListRowsPut(SessionContext* s, const char* list, const std::vector<TaskListItem>& items);
+// A row back to its two parts: the name without the blanks after it, and the detail after the
+// arrow without the blanks before it ("" for a row without an arrow).
+void TaskListRowSplit(const std::string& row, std::string* name, std::string* detail);

@@ -212,11 +212,9 @@ int EditFieldbarLabels(EditRecord* e, FieldbarLabel* out, int* drawn) {
 
 int EditFieldbarRuler(EditRecord* e, char* out, int size) {
     if (size < 1) return 0;
-    const int maxRec = EditMaxRecLen(e);
     const int usable = EditUsableColumns(e);
-    int count = maxRec - e->horizOffset;
-    if (count > usable - e->prefixWidth) count = usable - e->prefixWidth;
-    if (count < 0) count = 0;
+    int count, voidWidth;
+    EditFillWidths(usable, e->prefixWidth, e->horizOffset, EditMaxRecLen(e), &count, &voidWidth);
     int n = 0;
     for (int i = 0; i < count && n < size - 1; ++i) out[n++] = RulerChar(e->horizOffset + i + 1);
     if (usable < e->session->textColumns) {

@@ -47,10 +47,11 @@ int FontFaceFillsCells(const char* fontSpec) {
     return 0;
 }
 
-int EditLeadingWiden(SessionContext* s) {
-    if (s->rowHeight - s->textHeight <= 0) return 0;
-    return FontFaceFillsCells(VarGet(s, "ZFONT.EDIT")) ? 0 : 2;
+int LeadingWiden(int leading, const char* fontSpec, int widen) {
+    return leading > 0 && !FontFaceFillsCells(fontSpec) ? widen : 0;
 }
+
+int EditLeadingWiden(SessionContext* s) { return LeadingWiden(s->rowHeight - s->textHeight, VarGet(s, "ZFONT.EDIT"), 2); }
 
 void EditPaintWidths(EditRecord* e, int* dataWidth, int* recordWidth, int* annotWidth) {
     int d = e->session->textColumns - e->prefixWidth;
@@ -198,13 +199,13 @@ static void CellsFill(PaintRow* r, int from, int count, char ch, uint8_t fg, uin
 
 static int Selected(LineRecord* l, int col) { return l->SelFrom() > 0 && col >= l->SelFrom() && col <= l->SelTo(); }
 
-void EditPaintRow(EditRecord* e, int row, PaintRow* out, int recordWidth) {
+void EditPaintRow(EditRecord* e, int row, PaintRow* out, const PaintRowForm& form) {
     SessionContext* s = e->session;
     memset(out, 0, sizeof *out);
     const int p = e->prefixWidth > 0 ? (e->prefixWidth > PREFIX_TEXT_MAX ? PREFIX_TEXT_MAX : e->prefixWidth) : 0;
     int d, w, a;
     EditPaintWidths(e, &d, &w, &a);
-    if (recordWidth >= 0) w = recordWidth;
+    if (form.recordWidth >= 0) w = form.recordWidth;
     if (p + d > PAINT_ROW_CELLS) d = PAINT_ROW_CELLS - p;
     if (w > d) w = d;
     const int h = e->horizOffset;
@@ -282,6 +283,13 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out, int recordWidth) {
         CellsFill(out, 0, p, ' ', pfg, pbg);
         memcpy(out->text, t, static_cast<size_t>(n));
         if (l && LineExtrasOf(l)->annotation && LineExtrasOf(l)->annotation[0]) out->text[p - 1] = '+';
+    }
+    if (p >= 1 && form.printedPrefix) {
+        char printed[PREFIX_TEXT_MAX + 1] = "";
+        if (l) LinePrintPrefix(e, l, printed);
+        if (l && LineIsHexRow(l) && !cursorPrefix) ColorSelectorIndexes(s, CLR_NUMBERS, &pfg, &pbg);
+        CellsFill(out, 0, p, ' ', pfg, pbg);
+        memcpy(out->text, printed, strlen(printed));
     }
 
     // Text of the W columns.
@@ -497,4 +505,12 @@ void EditScreenPrint(EditRecord* e) {
     fclose(f);
     CallFilePrintByName(s, name, e->fullName);
     DeleteFileA(name);
+}
+
+void EditFillWidths(int W, int prefix, int offset, int maxRecLen, int* data, int* voidWidth) {
+    int D = maxRecLen - offset;
+    if (D < 0) D = 0;
+    if (D > W - prefix) D = W - prefix > 0 ? W - prefix : 0;
+    *data = D;
+    *voidWidth = W - prefix - D > 0 ? W - prefix - D : 0;
 }

@@ -33,12 +33,19 @@ struct PaintRow {
 
 // Widths the painter works with: data width D, visible record width W, annotation width A.
 void EditPaintWidths(EditRecord* e, int* dataWidth, int* recordWidth, int* annotWidth);
+// Where an edition's painter wants a row other than the picture's own. recordWidth, when not
+// negative, is the record width shown in place of the visible record width of EditPaintWidths (at
+// most the data width): an edition whose record area ends at the record length less the columns
+// scrolled out gives that, and the banners are centred in it. printedPrefix 1: the prefix as the
+// screen print writes it (LinePrintPrefix, blank on a row without a line, no annotation mark), a
+// hex row's in the line numbers' colours unless the cursor line's colours it.
+struct PaintRowForm {
+    int recordWidth;
+    int printedPrefix;
+};
 // Fills one row (1-based) of the picture. Rewrites the Top/Bottom of Data and hex-row texts as
 // painting does and sets the hex-rows-present flag when a hex row of HEX mode is painted.
-// recordWidth, when not negative, is the record width shown in place of the visible record width
-// of EditPaintWidths (at most the data width): an edition whose record area ends at the record
-// length less the columns scrolled out gives that, and the banners are centred in it.
-void EditPaintRow(EditRecord* e, int row, PaintRow* out, int recordWidth = -1);
+void EditPaintRow(EditRecord* e, int row, PaintRow* out, const PaintRowForm& form = {-1, 0});
 // Whole-window paint of the text grid; the window-free part of it is EditPaintRow.
 void EditPaint(SessionContext* s, EditRecord* e);
 
@@ -55,9 +62,11 @@ void LineHexRowText(EditRecord* e, LineRecord* dataLine, LineRecord* hexRow);
 // The prefix text as the screen print writes it (P characters).
 void LinePrintPrefix(EditRecord* e, LineRecord* line, char* buf);
 
-// Extra pixels of width for the fills of the leading band above each row: 2 when the rows have
-// leading and the edit font's face (ZFONT.EDIT up to its first comma) is none of the bitmap faces
-// "Courier", "Fixedsys", "IBM3270" and "Terminal", whose cells leave no gap; else 0.
+// Extra pixels of width for the fills of the leading band above each row: widen when the rows have
+// leading (a gap above the text) and the face of the font string is none of the bitmap faces
+// whose cells leave no gap (FontFaceFillsCells); else 0. EditLeadingWiden: 2 for the rows of the
+// edit area (their leading the row height less the text height, their face ZFONT.EDIT's).
+int LeadingWiden(int leading, const char* fontSpec, int widen);
 int EditLeadingWiden(SessionContext* s);
 // 1 when the face of a font specification (up to its first comma; compared exactly) is one of the
 // bitmap faces "Courier", "Fixedsys", "IBM3270" and "Terminal", whose cells hold their characters
@@ -69,3 +78,6 @@ char RulerChar(int column);
 void EditColorsLoad(EditRecord* e);
 // PRINT SCREEN: the rows on the screen to "VYNPrntScr.txt" in ZPATH.TEMP, printed, deleted.
 void EditScreenPrint(EditRecord* e);
+// An edit row of W cells with `prefix` cells in front of the data: the data cells shown (the record
+// length from the horizontal offset on, within the row) and the void cells after them.
+void EditFillWidths(int W, int prefix, int offset, int maxRecLen, int* data, int* voidWidth);

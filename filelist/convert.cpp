@@ -20,6 +20,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/xlate.h"
+#include "edit/profile.h"
 #include "filelist/convert.h"
 #include "filelist/convertlength.h"
 #include "filelist/convertnames.h"
@@ -445,19 +446,25 @@ void ConvertCharsetPass(ConvertPass* pass, const char* input, const char* output
 }
 
 int ConvertCharsetFile(SessionContext* s, const char* input, const char* output, const char* mode) {
-    int table = strcmp(mode, "CS_EBC_TO_ASCII") == 0      ? 1
-                : strcmp(mode, "CS_EBC_TO_ASCII2") == 0   ? 3
-                : strcmp(mode, "CS_ASCII_TO_EBCDIC") == 0  ? 2
-                : strcmp(mode, "CS_ASCII2_TO_EBCDIC") == 0 ? 4
-                                                           : 0;
+    static const struct {
+        const char* mode;
+        int from, to;
+    } kCharsetModes[] = {
+        {"CS_EBC_TO_ASCII", CHARSET_EBCDIC, CHARSET_ISO8859},
+        {"CS_EBC_TO_ASCII2", CHARSET_EBCDIC, CHARSET_IBMPC},
+        {"CS_ASCII_TO_EBCDIC", CHARSET_ISO8859, CHARSET_EBCDIC},
+        {"CS_ASCII2_TO_EBCDIC", CHARSET_IBMPC, CHARSET_EBCDIC},
+    };
+    int table = 0, lineEnds = CONVERT_LINES_NONE;
+    for (const auto& m : kCharsetModes)
+        if (strcmp(mode, m.mode) == 0) table = ConvertCharsetTable(m.from, m.to, &lineEnds);
     if (!table) {
         MsgShowF(s, "", "CONVERT mode unknown:  %s", mode);
         return -1;
     }
     if (XlateTblRequire(s, table) != 0) return -1;
     ConvertPass pass;
-    ConvertCharsetPass(&pass, input, output, XlateTblGet(table),
-                       table == 1 || table == 3 ? CONVERT_LINES_FROM_EBCDIC : CONVERT_LINES_TO_EBCDIC);
+    ConvertCharsetPass(&pass, input, output, XlateTblGet(table), lineEnds);
     if (PassReport(s, pass, input, output, 0) != 0) return -1;
     Complete(s, output);
     return 0;
@@ -642,4 +649,16 @@ int ConvertFToVFile(SessionContext* s, const char* input, const char* charset, i
     if (PassReport(s, pass, input, output, 1) != 0) return -1;
     Complete(s, output);
     return 0;
+}
+
+int ConvertCharsetTable(int from, int to, int* lineEnds) {
+    const bool known = from >= CHARSET_ISO8859 && from <= CHARSET_EBCDIC && to >= CHARSET_ISO8859 && to <= CHARSET_EBCDIC;
+    if (!known) return 0;
+    // The table of each direction: from ASCII-ISO8859, ASCII-IBMPC and EBCDIC (rows) to each.
+    static const int kTable[3][3] = {{0, 6, 2}, {5, 0, 4}, {1, 3, 0}};
+    // Records end in 0x25 on the EBCDIC side and in CR LF on the ASCII side.
+    *lineEnds = from == CHARSET_EBCDIC ? CONVERT_LINES_FROM_EBCDIC
+                : to == CHARSET_EBCDIC ? CONVERT_LINES_TO_EBCDIC
+                                       : CONVERT_LINES_NONE;
+    return kTable[from - CHARSET_ISO8859][to - CHARSET_ISO8859];
 }

@@ -83,3 +83,7 @@ void ConvertVToFPass(ConvertPass* pass, const char* input, const char* output, i
 // kept), each followed by 0x25 for EBCDIC, else CR LF.
 void ConvertFToVPass(ConvertPass* pass, const char* input, const char* output, int ebcdic, int32_t length,
                      int keepTrailing);
+// The display translate table (core/xlate.h) of a character-set pass from one set to another
+// (CHARSET_*), and in *lineEnds how its records end (CONVERT_LINES_*); 0 for the same set twice or
+// one that is none of the three.
+int ConvertCharsetTable(int from, int to, int* lineEnds);

@@ -43,7 +43,6 @@ struct GeneralCmdForms {
     void (*enter3270)(SessionContext* s);
     void (*end)(SessionContext* s);
     void (*cancel)(SessionContext* s);
-    void (*exit)(SessionContext* s);
     void (*swap)(SessionContext* s);
     void (*swapBack)(SessionContext* s);
     void (*convert)(SessionContext* s, const char* operand);

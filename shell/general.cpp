@@ -99,8 +99,7 @@ void GeneralCmdRun(SessionContext* s, const char* verb, const char* params, uint
         else GeneralCancel(s);
         break;
     case PCMD_GEN_EXIT:
-        if (f.exit) f.exit(s);
-        else SessionExit(s);
+        SessionExit(s);
         break;
     case PCMD_GEN_XLATETBLEDIT:
         XlateTblEditCmd(s, (int)strtol(params, nullptr, 10));

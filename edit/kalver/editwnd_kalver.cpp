@@ -30,6 +30,7 @@
 #include "edit/line.h"
 #include "edit/paint.h"
 #include "edit/typing.h"
+#include "edit/win32/hiddenmark.h"
 
 HWND EditAreaWindow(EditRecord* e) { return (e && e->pane) ? e->pane->editArea : nullptr; }
 
@@ -175,25 +176,6 @@ void EditRectFill(HDC dc, int x, int y, int width, int height, COLORREF colour) 
     DeleteObject(b);
 }
 
-void EditHiddenMarkLine(EditRecord* e, HDC dc, COLORREF colour, int row) {
-    SessionContext* s = e->session;
-    if (e->prefixWidth <= 1) return;
-    HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    if (!pen) return;
-    HGDIOBJ old = SelectObject(dc, pen);
-    const int y = row * s->rowHeight - (e->hexMode ? 5 : 2);
-    const int right = (e->prefixWidth - 1) * s->charWidth + 1;
-    MoveToEx(dc, 4, y, nullptr);
-    LineTo(dc, right, y);
-    if (e->hexMode) {
-        // Under a hex group the mark is two pixels thick.
-        MoveToEx(dc, 4, y + 1, nullptr);
-        LineTo(dc, right, y + 1);
-    }
-    SelectObject(dc, old);
-    DeleteObject(pen);
-}
-
 void EditPaint(SessionContext* s, EditRecord* e) {
     HWND w = EditAreaWindow(e);
     if (!w) return;
@@ -238,7 +220,9 @@ void EditPaint(SessionContext* s, EditRecord* e) {
             if (widen) EditRectFill(dc, cell.left, y, cell.right - cell.left + widen, leading, bg);
             i = j;
         }
-        if (row->hiddenMark) EditHiddenMarkLine(e, dc, s->palette[row->fg[0] & 15], r);
+        if (row->hiddenMark)
+            HiddenMarkDraw(dc, s->palette[row->fg[0] & 15], e->prefixWidth, e->hexMode, r * s->rowHeight,
+                           (e->prefixWidth - 1) * s->charWidth + 1);
     }
     MemFree(row);
     if (!VarIsTrue(s, "ZEDIT.SCROLLBARS"))

@@ -39,8 +39,6 @@ void EditCaretCreate(HWND w, SessionContext* s);
 int EditPointInText(EditRecord* e, int x, int y);
 // A solid rectangle of one colour (nothing when the brush cannot be made).
 void EditRectFill(HDC dc, int x, int y, int width, int height, COLORREF colour);
-// The line under the prefix of a row whose next lines are hidden excluded lines.
-void EditHiddenMarkLine(EditRecord* e, HDC dc, COLORREF colour, int row);
 
 // The common controls the edit windows use (the tool bar); once, before the first edit.
 void EditWndClassesInit();

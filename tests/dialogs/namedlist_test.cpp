@@ -179,11 +179,11 @@ TEST(NamedLists, ReadGivesDefaultsAndMatchesWholeKeysOnly) {
         NamedLists f;
         FileWrite(NamedLists::File(f.user, "L"), c.text);
         VarPut(f.t.s, "DYNLIST.READ.MODE", "stale");
-        EXPECT_EQ(DynListRead(f.t.s, f.user.c_str(), "L"), 0);
+        EXPECT_EQ(DynListReadForm(f.t.s, kDynListFormShared, f.user.c_str(), "L"), 0);
         for (const auto& r : c.read) EXPECT_EQ(f.Var(("DYNLIST.READ." + r.first).c_str()), r.second) << r.first;
     }
     NamedLists f;
-    EXPECT_EQ(DynListRead(f.t.s, f.user.c_str(), "NONE"), -1);
+    EXPECT_EQ(DynListReadForm(f.t.s, kDynListFormShared, f.user.c_str(), "NONE"), -1);
     EXPECT_EQ(UiMessagesJoined(), "Unable to open list definition file for read:\n\n" + NamedLists::File(f.user, "NONE"));
     EXPECT_EQ(f.Var("DYNLIST.READ.SHOW"), "Dir+File");
 }

@@ -412,6 +412,36 @@ TEST(EditPaint, AnnotationColumnAfterTheRecordWidth) {
     EXPECT_EQ(r.count, r.annotStart);
 }
 
+// An edit row shows the record length from its horizontal offset and void cells after it.
+TEST(EditPaint, RowWidthsOfDataAndVoid) {
+    struct Widths {
+        int W, prefix, offset, maxRecLen, data, voidWidth;
+    } widths[] = {
+        {119, 9, 0, 80, 80, 30},  // 120 columns, no scroll bar
+        {119, 9, 90, 80, 0, 110},  // scrolled past the record length: all void
+        {116, 9, 0, 200, 107, 0},  // longer than the row
+        {116, 0, 20, 50, 30, 86},
+    };
+    for (const Widths& w : widths) {
+        int D = -1, V = -1;
+        EditFillWidths(w.W, w.prefix, w.offset, w.maxRecLen, &D, &V);
+        EXPECT_EQ(D, w.data) << w.maxRecLen << " from " << w.offset;
+        EXPECT_EQ(V, w.voidWidth) << w.maxRecLen << " from " << w.offset;
+    }
+}
+
+// Fills reach further out for faces whose characters overhang their cells, only with a gap above
+// the rows: by what each painter asks, TobelEdition's panel rows a pixel.
+TEST(EditPaint, LeadingWidensByTheFormsPixelsOutsideTheBitmapFaces) {
+    struct Face {
+        int gap;
+        const char* face;
+        int a;
+    } faces[] = {{4, "Courier", 0}, {4, "Lucida Console", 1}, {4, "Courier New", 1}, {0, "Lucida Console", 0},
+                 {1, "Fixedsys", 0}, {5, "Terminal", 0},     {5, "IBM3270", 0}};
+    for (const Face& f : faces) EXPECT_EQ(LeadingWiden(f.gap, f.face, 1), f.a) << f.face << " " << f.gap;
+}
+
 TEST(EditPaint, LeadingFillsAreWiderOutsideTheBitmapFaces) {
     struct Case {
         const char* font;
@@ -472,6 +502,36 @@ TEST(EditScreenPrint, WritesTheRowsThatShowLinesAndPrintsThem) {
               PrintPageText(rec.pages[0]));
     EXPECT_EQ(1, rec.docsEnded);
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(s.t.Path("VYNPrntScr.txt").c_str()));
+}
+
+// A row's prefix in each form: the picture's own, or as the screen print writes it, where a hex
+// row takes the line numbers' colours.
+TEST(EditPaintRow, PrefixOfEachForm) {
+    Screen s(2, 40, 10);
+    LineAnnotSet(s.e, s.Data(1), "a note");
+    struct Case {
+        const char* what;
+        int type;
+        PaintRowForm form;
+        const char* prefix;
+        int selector;
+    } cases[] = {
+        {"the picture's own: an annotated line's mark", LINE_DATA, {-1, 0}, "00000001+", CLR_NUMBERS},
+        {"printed: no mark", LINE_DATA, {-1, 1}, "00000001 ", CLR_NUMBERS},
+        {"the picture's own: a hex row in the line commands' colours", LINE_HEX_HIGH, {-1, 0}, "         ", CLR_LCMD},
+        {"printed: a hex row in the line numbers' colours", LINE_HEX_HIGH, {-1, 1}, "         ", CLR_NUMBERS},
+        {"printed: a separator dashed", LINE_HEX_SEP, {-1, 1}, "---------", CLR_NUMBERS},
+    };
+    LineRecord* l = s.Data(1);
+    const int row = EditLineRow(s.e, l);
+    for (const Case& c : cases) {
+        l->type = static_cast<uint8_t>(c.type);
+        PaintRow r;
+        EditPaintRow(s.e, row, &r, c.form);
+        EXPECT_EQ(std::string(r.text, 9), c.prefix) << c.what;
+        EXPECT_EQ(r.fg[0], s.Fg(c.selector)) << c.what;
+        l->type = LINE_DATA;
+    }
 }
 
 TEST(EditScreenPrint, PrefixesOfSpecialRows) {

@@ -394,14 +394,16 @@ TEST_F(SchemeDialogs, ColorListLineCommands) {
     EXPECT_EQ(ElemFg(ELEM_MESSAGELINE), 14);
     EXPECT_EQ(DLMObjFind(Te()->panel, "MSGROW")->bg, 1);  // the panel made anew in its colours
 
-    // S: answered No, back to the panel before; Yes ends the run with the scheme saved as current.
+    // S: answered No, or a box that gave no answer after an earlier question's Yes, back to the
+    // panel before; Yes ends the run with the scheme saved as current.
     ASSERT_EQ(DialogLaunch(s, "COLORLIST"), 0);
-    for (int answer : {UI_ANSWER_NO, UI_ANSWER_YES}) {
+    for (int answer : {UI_ANSWER_NO, 0, UI_ANSWER_YES}) {
         CommandsRecorded commands;
         Ui().answers.assign(1, answer);
+        VarPut(s, "ZYESNOANSWER", "YES");
         VarPut(s, "ZLISTLCMD.2", "s");  // 3270BLUE
         DlgColorListCommit(s);
-        if (answer == UI_ANSWER_NO) {
+        if (answer != UI_ANSWER_YES) {
             EXPECT_TRUE(CommandsRecorded::Lines().empty() || commands.Last() != "END");
             EXPECT_STREQ(VarGet(s, "ZCOLORSCHEME"), "SEA");
         } else {

@@ -217,4 +217,24 @@ TEST_F(TaskListDialog, LineCommandsSwitch) {
     }
 }
 
+// An edit's row that names no file after its arrow, or has no arrow, is refused under its id and
+// the list shown from that row; nothing is switched to.
+TEST_F(TaskListDialog, AnEditRowWithoutItsFileIsRefused) {
+    ASSERT_NE(EditShown("one.txt", "1\r\n"), nullptr);
+    ASSERT_NE(EditShown("two.txt", "2\r\n"), nullptr);
+    for (const std::string row : {"Edit    one.txt --> ", "Edit    one.txt"}) {
+        DialogLaunch(s, "TASKLIST");
+        ASSERT_EQ(Top(), "dialog:TASKLIST") << UiMessagesJoined();
+        VarPut(s, "TaskList.List.2", row.c_str());
+        LineCommand(2, "s");
+        Ui().messages.clear();
+        CommandsRecorded recorded;
+        Enter();
+        EXPECT_TRUE(Said("DLGTASKLIST15", "No file name on '" + row + "'")) << UiMessagesJoined();
+        EXPECT_STREQ(VarGet(s, "TaskList.List.Top"), "1");
+        EXPECT_EQ(Top(), "dialog:TASKLIST");
+        EXPECT_EQ(recorded.Last(), "");
+    }
+}
+
 }  // namespace

@@ -75,6 +75,26 @@ TEST_F(EditArea, RowsForFilesAndModes) {
          },
          {"", Pad("D      abc", W), Pad("==CHG> def", W)},
          {{}, {{0, ELEM_LINECOMMANDS}}, {{0, ELEM_LINELABELS}}}},
+        {"HEX view: the hex rows' prefixes blank and dashed, in the line numbers' colours", {"AB"}, 'E', "a.txt", {},
+         [](EditRecord* e) {
+             EditHexOn(e);
+             EditRowsBuild(e);
+         },
+         {"", Pad("", W), Pad("", W), std::string(W, '-'), Pad("000001 AB", W), Pad("       44", W), Pad("       12", W),
+          std::string(W, '-')},
+         {{}, {{0, ELEM_LINENUMBERS}}, {}, {{0, ELEM_LINENUMBERS}}, {}, {{0, ELEM_LINENUMBERS}}, {{6, ELEM_LINENUMBERS}},
+          {{0, ELEM_LINENUMBERS}}}},
+        {"HEX view: the cursor line's colours win on a hex row's prefix", {"AB"}, 'E', "a.txt",
+         {{"ZEDIT.COLORCURSORLINE", "LCMD"}},
+         [](EditRecord* e) {
+             EditHexOn(e);
+             EditRowsBuild(e);
+             e->cursorRow = 6;
+         },
+         {}, {{}, {}, {}, {}, {}, {{0, ELEM_CURSORLINE}}}},
+        {"an annotated line: its prefix as the screen print writes it, without a mark", {"abc"}, 'E', "a.txt", {},
+         [](EditRecord* e) { LineAnnotSet(e, EditNthDataLine(e, 1), "a note"); },
+         {"", Pad("000001 abc", W)}, {}},
         {"the ruler on band row 1, the lines one row lower", {"abc"}, 'E', "a.txt", {},
          [](EditRecord* e) {
              e->fieldBarShown = 1;

@@ -89,32 +89,6 @@ TEST_F(Painter, ScrollThumbOffsetAndPlace) {
     EXPECT_EQ(bottom - top, 5);
 }
 
-// Fills reach a pixel further out for faces whose characters overhang their cells, only with a
-// row gap; an edit row shows the record length from its horizontal offset and void cells after it.
-TEST_F(Painter, OverhangAndEditRowWidths) {
-    struct Face {
-        int gap;
-        const char* face;
-        int a;
-    } faces[] = {{4, "Courier", 0}, {4, "Lucida Console", 1}, {4, "Courier New", 1}, {0, "Lucida Console", 0},
-                 {1, "Fixedsys", 0}, {5, "Terminal", 0},     {5, "IBM3270", 0}};
-    for (const Face& f : faces) EXPECT_EQ(PaintOverhang(f.gap, f.face), f.a) << f.face << " " << f.gap;
-    struct Widths {
-        int W, prefix, offset, maxRecLen, data, voidWidth;
-    } widths[] = {
-        {119, 9, 0, 80, 80, 30},  // 120 columns, no scroll bar
-        {119, 9, 90, 80, 0, 110},  // scrolled past the record length: all void
-        {116, 9, 0, 200, 107, 0},  // longer than the row
-        {116, 0, 20, 50, 30, 86},
-    };
-    for (const Widths& w : widths) {
-        int D = -1, V = -1;
-        EditFillWidths(w.W, w.prefix, w.offset, w.maxRecLen, &D, &V);
-        EXPECT_EQ(D, w.data) << w.maxRecLen << " from " << w.offset;
-        EXPECT_EQ(V, w.voidWidth) << w.maxRecLen << " from " << w.offset;
-    }
-}
-
 // The gap above a run takes its colour on File List entry lines past the line-command columns and
 // on the function-key lines (there for the row's last run only); elsewhere it stays the panel's.
 TEST_F(Painter, GapStripsOfListsAndKeyLines) {

@@ -10,6 +10,7 @@
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "edit/paint.h"
+#include "edit/win32/hiddenmark.h"
 #include "tobel/core/calls_te.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/core/keys_te.h"
@@ -97,16 +98,6 @@ void ScrollThumbPlace(int y1, int H, int arrow, int offset, int* top, int* botto
     }
 }
 
-int PaintOverhang(int rowGap, const char* face) { return rowGap > 0 && !FontFaceFillsCells(face) ? 1 : 0; }
-
-void EditFillWidths(int W, int prefix, int offset, int maxRecLen, int* data, int* voidWidth) {
-    int D = maxRecLen - offset;
-    if (D < 0) D = 0;
-    if (D > W - prefix) D = W - prefix > 0 ? W - prefix : 0;
-    *data = D;
-    *voidWidth = W - prefix - D > 0 ? W - prefix - D : 0;
-}
-
 int GapStripWanted(int lastRun, int flistPanel, int bottomBand, int row, int firstEditRow, int col) {
     if (lastRun) return bottomBand || (flistPanel && row > firstEditRow + 2 && col > 4);
     return flistPanel && row > firstEditRow + 3 && col > 4 && !bottomBand;
@@ -118,10 +109,8 @@ int EditThumbOffset(EditRecord* e, int track) {
     if (top->type == LINE_BOTTOM) return track < 1 ? 1 : track;
     LineRecord* l = top;
     while (l && l->type != LINE_DATA) l = l->next;
-    LineRecord* last = e->lines.tail ? reinterpret_cast<LineRecord*>(e->lines.tail) : nullptr;
-    while (last && last->type != LINE_DATA) last = last->prev;
-    if (!l || !last || LineNumberOf(e, l) < 2) return 1;
-    return ScrollThumbOffset(track, l->lineNumber, e->renumberPending ? EditLastNumber(e) : last->lineNumber);
+    if (!l || LineNumberOf(e, l) < 2) return 1;
+    return ScrollThumbOffset(track, l->lineNumber, EditLastNumber(e));
 }
 
 // A fill with the device context's own brush in the colour: no brush is made for it.
@@ -152,22 +141,6 @@ static void RunTextOut(HDC dc, int x, int y, const RECT* cells, const char* text
 static void Line(HDC dc, int x1, int y1, int x2, int y2) {
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
-}
-
-// The mark under a row that tells the lines below it are hidden (the current edit's prefix width
-// and HEX mode decide its place), in the colour of a palette index.
-static void PanelHideLineMark(HDC dc, int paletteIndex, int rowTop, int lineHeight, int charWidth) {
-    PanelStackEntry* top = PanelStackTop();
-    EditRecord* e = top ? top->edit : nullptr;
-    if (!e || e->prefixWidth <= 1) return;
-    const int x2 = (e->prefixWidth - 1) * charWidth + 2;
-    const int y = rowTop + lineHeight - (e->hexMode ? 5 : 2);
-    HPEN pen = CreatePen(PS_SOLID, 1, PaletteRgb(Te()->s, paletteIndex));
-    HGDIOBJ old = SelectObject(dc, pen);
-    Line(dc, 4, y, x2, y);
-    if (e->hexMode) Line(dc, 4, y + 1, x2, y + 1);
-    SelectObject(dc, old);
-    DeleteObject(pen);
 }
 
 int FieldEffectRowGap(const char* effect) {
@@ -248,7 +221,9 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
     const char fe = *VarGet(s, "ZFIELDEFFECT");
     const int cw = t->charWidth, ch = t->charHeight, g = t->rowGap, lh = ch + g;
     const int C = p->cols, R = p->rowCount;
-    const int a = PaintOverhang(g, VarGet(s, "ZFONT.DISPLAY"));
+    // The fills of the row gaps and the void area reach a pixel further out where the face's
+    // characters overhang their cells.
+    const int a = LeadingWiden(g, VarGet(s, "ZFONT.DISPLAY"), 1);
     const int a2 = a == 1 ? a + 1 : a;  // the right reach of a widened fill
     const RECT client = {0, 0, C * cw + 4, clientHeight};
     // The painted rows of an edit's band, and its row width.
@@ -329,7 +304,9 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
         // After the band's last painted row: the void past the record length over the text.
         if (editRow && r == band1) EditBandFills(s, dc, edit, band0, band1, W, a, a2, 1);
         // The hidden-lines mark under the prefix of the row its composition marked.
-        if (hiddenMark) PanelHideLineMark(dc, L > 0 ? fg[0] : ElemFg(ELEM_DIALOGLABEL), rowTop, lh, cw);
+        if (hiddenMark && topEntry->edit)
+            HiddenMarkDraw(dc, PaletteRgb(s, L > 0 ? fg[0] : ElemFg(ELEM_DIALOGLABEL)), topEntry->edit->prefixWidth,
+                           topEntry->edit->hexMode, rowTop + lh, (topEntry->edit->prefixWidth - 1) * cw + 2);
         // Field effects over runs of input cells and of button cells.
         for (int c = 1; c <= C;) {
             uint8_t k = kinds[c - 1];

@@ -39,13 +39,6 @@ int ScrollThumbOffset(int64_t track, int64_t index, int64_t count);
 // The thumb's top and bottom for a bar from y1 of height H with arrow boxes of `arrow` pixels.
 void ScrollThumbPlace(int y1, int H, int arrow, int offset, int* top, int* bottom);
 
-// 1 when the fills of the row gaps and the void area reach a pixel further out on both sides (a
-// row gap and a face other than those whose cells hold their characters whole, FontFaceFillsCells;
-// the face may be a whole font string, with its size and weight), else 0.
-int PaintOverhang(int rowGap, const char* face);
-// An edit row of W cells with `prefix` cells in front of the data: the data cells shown (the record
-// length from the horizontal offset on, within the row) and the void cells after them.
-void EditFillWidths(int W, int prefix, int offset, int maxRecLen, int* data, int* voidWidth);
 // Whether the gap above a colour run starting at column col shows the run's colour: the entry
 // lines of a File List (past its line-command columns) and the function-key lines.
 int GapStripWanted(int lastRun, int flistPanel, int bottomBand, int row, int firstEditRow, int col);

@@ -1,8 +1,6 @@
 // Pushing panels and going back over them.
 #include "tobel/core/stack_te.h"
 
-#include <windows.h>
-
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +13,7 @@
 #include "core/vars.h"
 #include "filelist/flistshown.h"
 #include "shell/help.h"
+#include "shell/taskactivate.h"
 #include "tobel/core/calls_te.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/core/primeopt_te.h"
@@ -68,13 +67,6 @@ void PanelReshow(SessionContext* s) {
     PanelBack(s);
 }
 
-void MainWndClosePost(SessionContext* s) {
-    // The keys given in this session stay until the program really ends (EncryptSessionEnd): a
-    // task may still refuse the close.
-    if (s && s->mainWindow) PostMessageA(s->mainWindow, WM_CLOSE, 0, 0);
-    else UiCloseRequest(s);
-}
-
 const FListPathVarForm kFListPathVarTe = {1, 0};
 
 void PanelBackCommand(const PanelStackEntry* e, int closing, char* out, int size) {
@@ -98,7 +90,7 @@ void PanelBack(SessionContext* s) {
             PrimeOptShow(s);
             return;
         }
-        MainWndClosePost(s);
+        SessionExit(s);
         return;
     }
     PcmdRowScrollBtnsSet(t->panel, top->kind);

@@ -33,8 +33,6 @@ void DialogPanelDrop(SessionContext* s, const char* name, int showBeneath);
 void PanelStackClear();
 // Shows the current top panel again: pushes a placeholder and goes back over it.
 void PanelReshow(SessionContext* s);
-// Ends the program from an empty panel stack.
-void MainWndClosePost(SessionContext* s);
 // How a File List shown again names its path: a list of several paths' kind that holds one folder
 // names it, and the root of the current drive stays as it is.
 extern const FListPathVarForm kFListPathVarTe;

@@ -6,17 +6,18 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "core/calls.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/listwalk.h"
+#include "shell/taskactivate.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/core/clrscheme_te.h"
 #include "tobel/core/colours_te.h"
@@ -138,10 +139,10 @@ int SchemeRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&)
 }
 
 int SchemeSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    MsgAskYesNo(s,
-                "Vyn will terminate on color scheme change.  Relaunch to see new colors.\n\nClick on  'Yes'  "
-                "to continue or  'No'  to cancel.");
-    if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") != 0) {
+    // Only this question's Yes goes on: a box that gave no answer is a No, whatever an earlier
+    // question left in ZYESNOANSWER.
+    if (MsgAskYesNo(s, "Vyn will terminate on color scheme change.  Relaunch to see new colors.\n\nClick on  'Yes'  "
+                       "to continue or  'No'  to cancel.") != UI_ANSWER_YES) {
         PanelBack(s);
         return LIST_NEXT;
     }
@@ -152,7 +153,7 @@ int SchemeSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm&)
     CallPcmdExecute(s, "RETURN");
     if (ClrSchemeRead(s, name.c_str()) == 0) SchemeColoursTaken(s);
     PanelRebuild(s);
-    MainWndClosePost(s);
+    SessionExit(s);
     return LIST_DONE;
 }
 

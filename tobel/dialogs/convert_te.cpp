@@ -80,17 +80,20 @@ int PassTell(SessionContext* s, const ConvertIds& ids, const ConvertPass& p, con
     return ConvertPassTell(s, form, p, oldFile, newFile);
 }
 
-// One conversion once its own values passed: the new file's name resolved, the pass run into it
-// (run: 0, or -1 after its own refusal), its outcome told and, when done, "<done>, new file:" and
-// the new file under doneId. 0, or -1 after the message of the refusal or failure.
+// One conversion once its own values passed: the new file's name resolved, the display translate
+// table the pass needs loaded (table 0: none), the pass run into the new file, its outcome told
+// and, when done, "<done>, new file:" and the new file under doneId. 0, or -1 after the message of
+// the refusal or failure.
 int Convert(SessionContext* s, const ConvertIds& ids, const char* oldFile, const char* newFile, const char* doneId,
-            const char* done, const std::function<int(ConvertPass*, const char*)>& run) {
+            const char* done, const std::function<void(ConvertPass*, const char*)>& run, int table = 0) {
     const ConvertNamesForm names = {MsgShowTe, HasFolder, {}, {ids.values, "New file name must be specified."},
                                     {ids.values, ids.notFull}, {ids.values, "New file name too long:\n\n%s"}, 0};
     char newPath[MAX_PATH];
     if (ConvertNamesResolve(s, names, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
+    if (table && XlateTblRequire(s, table) != 0) return -1;
     ConvertPass pass;
-    if (run(&pass, newPath) != 0 || PassTell(s, ids, pass, oldFile, newPath) != 0) return -1;
+    run(&pass, newPath);
+    if (PassTell(s, ids, pass, oldFile, newPath) != 0) return -1;
     // Only a pass that does not fold stops at a record longer than the length.
     if (pass.recordLong)
         return Refused(s, "DLGCNVRT40", "RECFM=V record longer than specified output record length, can not continue.");
@@ -136,7 +139,6 @@ int FileConvertTerminators(SessionContext* s, const char* oldFile, const char* n
     const char* done = strcmp(oldEnd, "\n") == 0 ? "Converted LF to CR/LF" : "Converted CR/LF to LF";
     return Convert(s, kTerm, oldFile, newFile, "DLGCNVRT130", done, [&](ConvertPass* pass, const char* newPath) {
         ConvertEorPass(pass, oldFile, newPath, oldEnd, newEnd, 1);
-        return 0;
     });
 }
 
@@ -146,7 +148,6 @@ int FileConvertVToF(SessionContext* s, const char* oldFile, const char* newFile,
     return Convert(s, kVToF, oldFile, newFile, "DLGCNVRT65", "Converted RECFM=V to RECFM=F",
                    [&](ConvertPass* pass, const char* newPath) {
                        ConvertVToFPass(pass, oldFile, newPath, CONVERT_ENDS_LF, length, 0);
-                       return 0;
                    });
 }
 
@@ -155,7 +156,6 @@ int FileConvertFToV(SessionContext* s, const char* oldFile, const char* newFile,
     return Convert(s, kFToV, oldFile, newFile, "DLGCNVRT95", "Converted RECFM=F to RECFM=V",
                    [&](ConvertPass* pass, const char* newPath) {
                        ConvertFToVPass(pass, oldFile, newPath, 0, length, 0);
-                       return 0;
                    });
 }
 
@@ -167,7 +167,6 @@ int FileConvertReclen(SessionContext* s, const char* oldFile, const char* newFil
     snprintf(done, sizeof done, "Converted fixed reclen %d to %d", (int)oldLength, (int)newLength);
     return Convert(s, kReclen, oldFile, newFile, "DLGCNVRT35", done, [&](ConvertPass* pass, const char* newPath) {
         ConvertLreclPass(pass, oldFile, newPath, ' ', oldLength, newLength);
-        return 0;
     });
 }
 
@@ -176,25 +175,14 @@ int FileConvertCharset(SessionContext* s, const char* oldFile, const char* newFi
                        newCode <= CHARSET_EBCDIC;
     if (!known) return Refused(s, kCharset.values, "Character sets are EBCDIC, ASCII-IBMPC and ASCII-ISO8859.");
     if (oldCode == newCode) return Refused(s, "DLGCNVRT160", "New charset must be different than old charset");
-    // The display translate table of each direction.
-    static const int kTable[4][4] = {
-        {0, 0, 0, 0},
-        {0, 0, 6, 2},  // from ASCII-ISO8859 to IBMPC, EBCDIC
-        {0, 5, 0, 4},  // from ASCII-IBMPC to ISO8859, EBCDIC
-        {0, 1, 3, 0},  // from EBCDIC to ISO8859, IBMPC
-    };
-    const int table = kTable[oldCode][newCode];
-    // Records end in 0x25 on the EBCDIC side and in CR LF on the ASCII side.
-    const int lineEnds = oldCode == CHARSET_EBCDIC   ? CONVERT_LINES_FROM_EBCDIC
-                         : newCode == CHARSET_EBCDIC ? CONVERT_LINES_TO_EBCDIC
-                                                     : CONVERT_LINES_NONE;
+    int lineEnds = CONVERT_LINES_NONE;
+    const int table = ConvertCharsetTable(oldCode, newCode, &lineEnds);
     char done[96];
     snprintf(done, sizeof done, "Converted %s to %s", kCharsetNames[oldCode], kCharsetNames[newCode]);
-    return Convert(s, kCharset, oldFile, newFile, "DLGCNVRT165", done, [&](ConvertPass* pass, const char* newPath) {
-        if (XlateTblRequire(s, table) != 0) return -1;
+    const auto run = [&](ConvertPass* pass, const char* newPath) {
         ConvertCharsetPass(pass, oldFile, newPath, XlateTblGet(table), lineEnds);
-        return 0;
-    });
+    };
+    return Convert(s, kCharset, oldFile, newFile, "DLGCNVRT165", done, run, table);
 }
 
 void DlgConvert1Open(SessionContext* s) {

@@ -107,14 +107,8 @@ int ListDirTe(SessionContext* s, const DialogAnswerRow&, char, std::string* dir)
     return 0;
 }
 
-// E: the fields from the list.
-int EditTe(SessionContext* s, const std::string& dir, const std::string& name, const DialogAnswerRow&) {
-    if (DynListReadForm(s, kDynListFormTe, dir.c_str(), name.c_str()) != 0) return -1;
-    VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
-    DynListEditStart(s, kDynListFormTe, name.c_str());
-    DlgDynListNewOpenTe(s);
-    return 0;
-}
+// E: the list's fields, read by the shared verb, in DynListNew.
+void EditTe(SessionContext* s, const std::string&, const DialogAnswerRow&) { DlgDynListNewOpenTe(s); }
 
 }  // namespace
 

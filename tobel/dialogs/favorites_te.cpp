@@ -21,17 +21,11 @@
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
 
-namespace {
-
-std::string RowVar(int n) { return "Favorites.List." + std::to_string(n); }
-
-}  // namespace
-
 void DlgFavoritesOpenTe(SessionContext* s) {
     int count = 0;
     char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
     const int n = FileRowsWrite(s, kFileRowsFormTe, "Favorites.List", slots, count, true);
-    for (int i = n + 1; i <= count; i++) VarPut(s, RowVar(i).c_str(), "");
+    for (int i = n + 1; i <= count; i++) VarPut(s, ("Favorites.List." + std::to_string(i)).c_str(), "");
     DialogRunTe(s, "FAVORITES");
 }
 
@@ -47,10 +41,9 @@ int FavoriteRowFile(SessionContext* s, const DialogAnswerRow& row, char* out, in
     return FavoriteRowFileSpec(s, out, size, row.n);
 }
 
-int FavoriteRemoveTe(SessionContext* s, const ListForm& f, const char* path) {
+int FavoriteRemoveTe(SessionContext* s, const ListForm&, const char* path) {
     FavoriteRemove(s, path);
-    ListShowAgain(s, f, DLG_AGAIN_REOPEN);
-    return LIST_DONE;
+    return LIST_AGAIN;
 }
 
 }  // namespace
@@ -60,8 +53,8 @@ void DlgFavoritesCommitTe(SessionContext* s) {
         FavoriteRowFile, {"", "No file name on '%s'"}, FileServTe, {"", "Line command '%c' failed on file '%s'"}, 1, 0,
         FavoriteRemoveTe};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "FAVORITES", .verbs = kFileRowVerbsTe,
-        .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1,
-        .context = &kWays};
+        .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
+        .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1, .context = &kWays};
     ListWalk(s, DialogAnswerTe(s, "Favorites.List"), kForm);
 }
 
@@ -71,19 +64,14 @@ void FavoriteRemove(SessionContext* s, const char* spec) {
     HistoryRemove(s, HISTORY_FAVORITES, wanted.c_str());
 }
 
-// A persistent variable given its default when it is empty (or replaced).
-static void DefaultKept(SessionContext* s, const char* var, const char* value, bool replace) {
-    if (!replace && *VarGet(s, var)) return;
-    VarPut(s, var, value);
-    VarSetPersistent(s, var, 1);
-}
-
-// The chooser of that title from the remembered folder and filter (the installation's and the first
-// when empty, or the folder fresh): the file chosen ("" for none), its filter in *filter.
+// The chooser of that title from the remembered folder and filter, both kept persistent (the
+// installation's and the first when empty, or the folder fresh): the file chosen ("" for none),
+// its filter in *filter.
 static std::string FileChosen(SessionContext* s, const char* title, const char* dirVar, bool fresh,
                               const char* filterVar, int* filter) {
-    DefaultKept(s, dirVar, s->installDir, fresh);
-    DefaultKept(s, filterVar, "0", false);
+    if (fresh) VarPut(s, dirVar, s->installDir);
+    VarPersistentDefault(s, dirVar, s->installDir);
+    VarPersistentDefault(s, filterVar, "0");
     const std::string dir = VarGet(s, dirVar);
     char file[VYN_PATH_MAX] = "";
     FileScanPickFile(s, title, dir.c_str(), atoi(VarGet(s, filterVar)), file, sizeof file, filter);
@@ -97,9 +85,8 @@ void FavoriteNewCmd(SessionContext* s) {
     if (file.empty()) return;
     FavoriteAdd(s, file.c_str());
     // The chooser starts next time where this file was chosen.
-    std::string chosenDir = file;
-    chosenDir.resize(chosenDir.rfind('\\') == std::string::npos ? 0 : chosenDir.rfind('\\') + 1);
-    if (!chosenDir.empty()) VarPut(s, "ZLASTFAVORITEPATH", chosenDir.c_str());
+    const size_t slash = file.rfind('\\');
+    if (slash != std::string::npos) VarPut(s, "ZLASTFAVORITEPATH", file.substr(0, slash + 1).c_str());
     VarPutInt(s, "ZLASTFAVORITEFILTER", chosenFilter);
     // Shown from the Favorites dialog, the list replaces itself; else it comes over the panel.
     PanelStackEntry* top = PanelStackTop();

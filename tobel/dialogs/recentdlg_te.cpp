@@ -54,10 +54,7 @@ int RecentRemoveTe(SessionContext* s, const ListForm&, const char* path) {
     std::string text = path ? path : "";
     while (!text.empty() && text.back() == '.') text.pop_back();
     FileHistoryRemove(s, text.c_str());
-    if (FileRowsNameWidth(kFileRowsFormTe, s->fileHistory, VYN_HISTORY_ENTRIES)) {
-        PanelReshow(s);
-        return LIST_DONE;
-    }
+    if (FileRowsNameWidth(kFileRowsFormTe, s->fileHistory, VYN_HISTORY_ENTRIES)) return LIST_AGAIN;
     PanelBack(s);
     EmptySay(s);
     return LIST_DONE;
@@ -72,6 +69,6 @@ void DlgRecentCommitTe(SessionContext* s) {
     // The rows again after a refusal, their line commands emptied.
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "RECENT", .definition = "recent", .verbs = kFileRowVerbsTe,
         .none = {"DLGRECENT5", kLcmdMissing}, .unknown = {"DLGRECENT15", kLcmdNotSupported}, .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_RERUN, .firstRowOnly = 1, .context = &kWays};
+        .stopWay = DLG_AGAIN_RERUN, .againWay = DLG_AGAIN_PANEL, .firstRowOnly = 1, .context = &kWays};
     ListWalk(s, DialogAnswerTe(s, kRows), kForm);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/calls.h"
 #include "core/session.h"
@@ -30,10 +31,7 @@ const char kSortActionNoSave[] = "Do not SAVE file - then SORT";
 const char kSortActionCancel[] = "Cancel this SORT";
 
 const char kTaskRows[] = "TaskList.List";
-const char kArrow[] = " --> ";
 const int kModeWidth = 6;    // the mode word, padded
-
-PanelStackEntry* EntryOf(DListNode* n) { return reinterpret_cast<PanelStackEntry*>(n); }
 
 // The path a File List's row names: its one path, "" for a list of several paths.
 std::string FListRowPath(FList* fl) { return fl->paths.head && fl->paths.head->next ? "" : FListFirstPath(fl); }
@@ -57,17 +55,17 @@ void DlgSaveDeletedTypesCommitTe(SessionContext* s) {
 }
 
 void DlgSortActionOpen(SessionContext* s) {
-    if (VarIsTrue(s, "ZSORTNOSHOW") && *VarGet(s, "ZSORTACTION")) {
-        VarPut(s, "SortAction.Action", VarGet(s, "ZSORTACTION"));
-        PanelStackPush(s, "dialog", "dummy");
-        DlgSortActionCommit(s);
-        return;
-    }
-    if (!*VarGet(s, "ZSORTACTION")) {
+    const bool remembered = *VarGet(s, "ZSORTACTION");
+    if (!remembered) {
         VarPut(s, "ZSORTACTION", kSortActionSave);
         VarSetPersistent(s, "ZSORTACTION", 1);
     }
     VarPut(s, "SortAction.Action", VarGet(s, "ZSORTACTION"));
+    if (remembered && VarIsTrue(s, "ZSORTNOSHOW")) {
+        PanelStackPush(s, "dialog", "dummy");
+        DlgSortActionCommit(s);
+        return;
+    }
     VarPut(s, "SortAction.NoShow", "FALSE");
     DialogRunTe(s, "SortAction");
 }
@@ -104,32 +102,23 @@ void DlgSortActionCommit(SessionContext* s) {
 }
 
 void DlgTaskListOpenTe(SessionContext* s) {
-    size_t longest = 0;
-    for (DListNode* n = Te()->panelStack.head; n; n = n->next)
-        if (EditRecord* e = EntryOf(n)->edit) longest = std::max(longest, strlen(e->fileName));
-    // The arrows line up after the longest name, as far as a cut row reaches.
-    const size_t arrowAt = std::min<size_t>(kModeWidth + 2 + longest, TASKLIST_NAME_MAX);
-    int rows = 0, counted = 0;
+    // An edit's row is its mode and name, its arrow lined up with the other edits'; a File List's
+    // is its one path (a list of several paths counts, and has no row).
+    std::vector<TaskListItem> items;
+    int counted = 0;
     for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
-        PanelStackEntry* entry = EntryOf(n);
-        std::string row;
+        PanelStackEntry* entry = reinterpret_cast<PanelStackEntry*>(n);
         if (EditRecord* e = entry->edit) {
-            counted++;
             std::string mode = EditModeWord(e->mode);
             mode.resize(kModeWidth, ' ');
-            row = TaskListRow(mode + "  " + e->fileName, arrowAt, e->fullName);
-        } else if (entry->flist) {
-            counted++;
-            const std::string path = FListRowPath(entry->flist);
-            if (path.empty()) continue;
-            row = "Flist   " + path;
-        } else {
-            continue;
+            items.push_back({mode + "  " + e->fileName, e->fullName});
+        } else if (entry->flist && !FListRowPath(entry->flist).empty()) {
+            items.push_back({"Flist   " + FListRowPath(entry->flist), "", false});
         }
-        VarPut(s, (std::string(kTaskRows) + "." + std::to_string(++rows)).c_str(), row.c_str());
+        if (entry->edit || entry->flist) counted++;
     }
     if (counted > 1) {
-        VarPutInt(s, "TaskList.List.0", rows);
+        TaskListRowsPut(s, kTaskRows, items);
         VarPut(s, "TaskList.List.Top", "0");
         DialogRunTe(s, "TaskList");
         return;
@@ -153,8 +142,9 @@ int TaskRowVerb(SessionContext* s, const DialogAnswerRow& r, const ListForm&) {
     }
     if (kind != "Browse" && kind != "Edit" && kind != "View") return LIST_NEXT;
     // The file specification follows the arrow (a name cut with "..." is no specification).
-    const size_t arrow = row.find(kArrow, textAt);
-    if (arrow == std::string::npos || arrow + strlen(kArrow) >= row.size()) {
+    std::string name, file;
+    TaskListRowSplit(row, &name, &file);
+    if (file.empty()) {
         MsgShowTeF(s, "DLGTASKLIST15", "No file name on '%s'", row.c_str());
         return LIST_STOP;
     }
@@ -163,7 +153,7 @@ int TaskRowVerb(SessionContext* s, const DialogAnswerRow& r, const ListForm&) {
                    r.lcmd.c_str());
         return LIST_STOP;
     }
-    RunWithName(s, "swapdirect", row.substr(arrow + strlen(kArrow)));
+    RunWithName(s, "swapdirect", file);
     return LIST_NEXT;
 }
 

@@ -139,12 +139,8 @@ static void RowSegmentAppend(char* chars, uint8_t* fg, uint8_t* bg, int* outLeng
     if (n > 0 && start - 1 + n > *outLength) *outLength = start - 1 + n;
 }
 
-// The prefix colours of a hex row (the rows of HEX view and their separator): the line numbers'.
-static int HexViewRow(const LineRecord* l) { return l && LineIsHexRow(l); }
-
 // A line row k of the band: the edit picture's row, its prefix as the screen print writes it.
-static int EditLineRowCompose(SessionContext* s, EditRecord* e, char* chars, uint8_t* fg, uint8_t* bg,
-                              int* outLength, int W, int k) {
+static int EditLineRowCompose(EditRecord* e, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k) {
     if (W < 1) return 0;
     const int row = k - Band1Rows(e);
     if (row < 1 || row > EDIT_FRAME_ROWS) return 0;
@@ -153,28 +149,13 @@ static int EditLineRowCompose(SessionContext* s, EditRecord* e, char* chars, uin
     EditFillWidths(W, p, e->horizOffset, EditMaxRecLen(e), &D, &V);
     // The picture of the row, its record area D wide (the banners centred in it).
     PaintRow pic;
-    EditPaintRow(e, row, &pic, D);
-    if (p + D > pic.count) D = pic.count - p > 0 ? pic.count - p : 0;
-    LineRecord* l = e->frame[row - 1];
-    if (p > 0) {
-        // A row without a line has a blank prefix: the segment blanks what the text leaves.
-        char pre[PREFIX_TEXT_MAX + 1] = "";
-        if (l) LinePrintPrefix(e, l, pre);
-        uint8_t f = pic.fg[0], b = pic.bg[0];
-        const char* cursorLine = row == e->cursorRow ? VarGet(s, "ZEDIT.COLORCURSORLINE") : "";
-        const bool cursorPrefix = !strcmp(cursorLine, "LCMD") || !strcmp(cursorLine, "LCMD+Line");
-        if (HexViewRow(l) && !cursorPrefix) {
-            f = ElemFg(ELEM_LINENUMBERS);
-            b = ElemBg(ELEM_LINENUMBERS);
-        }
-        RowSegmentAppend(chars, fg, bg, outLength, W, pre, 1, p, f, b);
-    }
-    for (int i = 0; i < D && *outLength < W; i++) {
-        chars[*outLength] = pic.text[p + i];
-        fg[*outLength] = pic.fg[p + i];
-        bg[*outLength] = pic.bg[p + i];
-        ++*outLength;
-    }
+    EditPaintRow(e, row, &pic, {D, 1});
+    int n = p + D < pic.count ? p + D : pic.count;
+    if (n > W) n = W;
+    memcpy(chars, pic.text, n);
+    memcpy(fg, pic.fg, n);
+    memcpy(bg, pic.bg, n);
+    *outLength = n;
     return pic.hiddenMark ? 1 : 0;
 }
 
@@ -212,7 +193,7 @@ int EditRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int
         Band1RowCompose(s, e, band1, chars, fg, bg, outLength, W);
         return 0;
     }
-    return EditLineRowCompose(s, e, chars, fg, bg, outLength, W, k);
+    return EditLineRowCompose(e, chars, fg, bg, outLength, W, k);
 }
 
 int EditFieldBarText(EditRecord* e, char* out, int size) {

@@ -9,16 +9,13 @@
 #include "tobel/core/msg_te.h"
 #include "tobel/core/session_te.h"
 
-// The deferred repaint and caret of the key.
-static void Done(EditRecord* e) { EditFlagsApply(e->session, e); }
-
-// A key run by its shared step in this edition's form, then its deferred repaint and caret;
-// nothing without an edit.
+// A key run by its shared step in this edition's form, then its deferred repaint and caret
+// (EditFlagsApply, after every key here); nothing without an edit.
 template <typename Form>
 static void KeyAs(EditRecord* e, void (*key)(EditRecord*, const Form&), const Form& form) {
     if (!e) return;
     key(e, form);
-    Done(e);
+    EditFlagsApply(e->session, e);
 }
 
 // The words of Delete, DELEOL and End: each key names itself off a line.
@@ -62,7 +59,7 @@ void KeyBackTabTe(EditRecord* e) {
         return;
     }
     EditBackTabKey(e);
-    Done(e);
+    EditFlagsApply(e->session, e);
 }
 
 // Backspace: off a line it names itself; it steps left as the Left key does, and deletes in
@@ -83,5 +80,5 @@ void KeyEndTe(EditRecord* e) { KeyAs(e, EditEndKeyAs, kEndWords); }
 void KeyEnterTe(EditRecord* e) {
     if (!e) return;
     EditNewLineKey(e);
-    Done(e);
+    EditFlagsApply(e->session, e);
 }

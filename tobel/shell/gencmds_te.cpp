@@ -29,6 +29,7 @@
 #include "shell/gencmds.h"
 #include "shell/help.h"
 #include "shell/scrollturn.h"
+#include "shell/taskactivate.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/dialogs/clrdlg_te.h"
 #include "tobel/dialogs/drivedlg_te.h"
@@ -108,7 +109,7 @@ void EditPanelEnd(SessionContext* s) {
 
 void End(SessionContext* s) {
     PanelStackEntry* top = PanelStackTop();
-    if (!top) return MainWndClosePost(s);
+    if (!top) return SessionExit(s);
     // While the window closes, every END ends the task on top, whatever panel shows.
     if (Te()->closing) {
         TaskNode* task = TaskTop(s);
@@ -422,7 +423,6 @@ const GeneralCmdForms kGeneralCmdFormsTe = {
     .enter3270 = EnterTe,
     .end = End,
     .cancel = CancelTe,
-    .exit = MainWndClosePost,
     .swap = TaskSwapTe,
     .swapBack = TaskSwapBackTe,
     .convert = ConvertTe,
