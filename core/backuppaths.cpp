@@ -42,9 +42,8 @@ BackupPathPair* OptBackupPathsRead() {
     if (OptReaderOpen(g_session, "BackupPaths", &r) != 0) return nullptr;
     s_loaded = 1;
     char line[BACKUP_LINE_BUF];
-    while (OptLineRead(&r, line, sizeof line)) {
-        // The rest of a line longer than the buffer is ignored.
-        OptLineRestSkip(&r);
+    // The rest of a line longer than the buffer is ignored.
+    while (OptLineReadCut(&r, line, sizeof line)) {
         BackupPathPair* pair = MemNew<BackupPathPair>();
         const char* p = line;
         if (*p == '"') p++;

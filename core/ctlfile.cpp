@@ -52,8 +52,8 @@ int PObjRead(SessionContext* s, const char* pathVar, const char* name, const cha
     std::vector<bool> taken((size_t)(n > 0 ? n : 0), false);
     char line[CTL_LINE_MAX + 1];
     // The first line of each keyword gives its value; where the line stands does not matter.
-    while (OptLineRead(&r, line, sizeof line)) {
-        OptLineRestSkip(&r);  // a longer line is taken by its beginning, as its length is refused
+    // A longer line is taken by its beginning, as its length is refused.
+    while (OptLineReadCut(&r, line, sizeof line)) {
         char* eq = strchr(line, '=');
         const char* value = "";
         if (eq) {

@@ -12,6 +12,7 @@
 #include "core/edition.h"
 #include "core/filerows.h"
 #include "core/histfile.h"
+#include "core/itemlist.h"
 #include "core/listrows.h"
 #include "core/memory.h"
 #include "core/msg.h"
@@ -74,17 +75,11 @@ void PcmdHistoryShift(SessionContext* s) { EntryShift(s->commandHistory); }
 static const char* const kBareVerbs[] = {"COPY",  "CUT",   "DELETE", "DOWN", "END",   "HELP",
                                          "LEFT",  "PASTE", "RCHANGE", "RETRIEVE", "RETURN", "RFIND",
                                          "RIGHT", "RPCMD", "SPLIT",  "SWAP", "UP",    nullptr};
-const PcmdHistoryRules kPcmdHistoryRules = {3, 255, 0, kBareVerbs, nullptr};
+const PcmdHistoryRules kPcmdHistoryRules = {3, 255, 0, kBareVerbs, nullptr, nullptr};
 
 const PcmdHistoryRules& PcmdHistoryRulesOf() {
     const PcmdHistoryRules* r = Edition().pcmdHistory;
     return r ? *r : kPcmdHistoryRules;
-}
-
-static int VerbListed(const char* const* verbs, const char* verb) {
-    for (const char* const* v = verbs; v && *v; v++)
-        if (strcmp(*v, verb) == 0) return 1;
-    return 0;
 }
 
 int PcmdHistoryKept(const PcmdHistoryRules& rules, const char* line) {
@@ -100,8 +95,10 @@ int PcmdHistoryKept(const PcmdHistoryRules& rules, const char* line) {
     memcpy(verb, line, verbLength);
     verb[verbLength] = '\0';
     StrUpper(verb);
-    if (VerbListed(rules.neverVerbs, verb)) return 0;
-    return verbLength == n && VerbListed(rules.bareVerbs, verb) ? 0 : 1;
+    if (WordListed(rules.neverVerbs, verb)) return 0;
+    const bool bare =
+        WordListed(rules.bareVerbs ? rules.bareVerbs : kBareVerbs, verb) || WordListed(rules.bareVerbsToo, verb);
+    return verbLength == n && bare ? 0 : 1;
 }
 
 void PcmdHistoryRecord(SessionContext* s, const char* commandLine) {

@@ -13,7 +13,9 @@ struct PcmdHistoryRules {
     int32_t minLength, maxLength;  // lines shorter or longer are not kept (maxLength below
                                    // VYN_PCMD_HISTORY_WIDTH)
     int32_t numbersKept;           // a line of digits alone (a line number) is kept
-    const char* const* bareVerbs;  // verbs not kept when the line is the verb alone (null-ended)
+    const char* const* bareVerbs;  // verbs not kept when the line is the verb alone (null-ended;
+                                   // null: the shared rules' verbs)
+    const char* const* bareVerbsToo;  // more verbs of that kind, beside bareVerbs (null-ended, or null)
     const char* const* neverVerbs; // verbs of lines never kept, whatever follows (null-ended, or null)
 };
 // The shared rules: lines of 3 to 255 characters, no line numbers, the bare scrolling, clipboard

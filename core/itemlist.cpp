@@ -21,3 +21,9 @@ bool ListItemNext(const char*& p, const char* separators, const char* quotedEnds
     p += n;
     return true;
 }
+
+int WordListed(const char* const* words, const char* word) {
+    for (const char* const* w = words; w && *w; w++)
+        if (strcmp(*w, word) == 0) return 1;
+    return 0;
+}

@@ -151,6 +151,12 @@ void OptLineRestSkip(OptReader* r) {
     r->lineEnded = 1;
 }
 
+int OptLineReadCut(OptReader* r, char* line, size_t size) {
+    if (!OptLineRead(r, line, size)) return 0;
+    OptLineRestSkip(r);
+    return 1;
+}
+
 int OptLineReadWhole(OptReader* r, char* line, size_t size) {
     while (OptLineRead(r, line, size)) {
         if (r->lineEnded) return 1;

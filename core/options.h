@@ -52,6 +52,9 @@ int OptReaderBadLine(OptReader* r);
 int OptLineRead(OptReader* r, char* line, size_t size);
 // Passes over the rest of a line that came in pieces, for readers that keep only its beginning.
 void OptLineRestSkip(OptReader* r);
+// As OptLineRead for readers that keep only a line's beginning: the rest of a longer line than
+// `size` holds is passed over.
+int OptLineReadCut(OptReader* r, char* line, size_t size);
 // As OptLineRead for readers whose lines are never taken in pieces: a line longer than `size`
 // holds is reported by file and line (OPTIONS96) and left out whole.
 int OptLineReadWhole(OptReader* r, char* line, size_t size);

@@ -65,17 +65,11 @@ std::string FirstContextWord() {
     return words.substr(0, words.find('|'));
 }
 
-bool ContextKnown(const std::string& context) {
-    const std::string contexts = std::string("|") + FontContexts() + "|";
-    return !context.empty() && context.find('|') == std::string::npos &&
-           contexts.find("|" + context + "|") != std::string::npos;
-}
-
 // The context named by ZFONTCONTEXT, upper-cased; "" after a message when it names none.
 std::string FontContext(SessionContext* s) {
     std::string context = VarGet(s, "ZFONTCONTEXT");
     for (char& c : context) c = AsciiUpper(c);
-    if (ContextKnown(context)) return context;
+    if (FontContextKnown(context)) return context;
     MsgShowF(s, "", "Font context must be %s:  '%s'", ContextWords(", ", " or ").c_str(), VarGet(s, "ZFONTCONTEXT"));
     return "";
 }
@@ -306,7 +300,7 @@ void FontSetCommand(SessionContext* s, const char* operand) {
     }
     std::string context = fields[0];
     for (char& c : context) c = AsciiUpper(c);
-    if (!ContextKnown(context)) {
+    if (!FontContextKnown(context)) {
         MsgShowF(s, IdOrNone(Edition().fontSetContextId), "FONTSET requires context parameter:\n\nP1 = %s\n\nExample:   fontset  %s,...",
                  ContextWords(" | ", " | ").c_str(), FirstContextWord().c_str());
         return;
@@ -361,4 +355,10 @@ std::string FontSizeChoicesText(SessionContext* s, const char* face, int flags[F
     for (int size = 1; size <= sizeMax && size < FONT_SIZE_FLAGS; size++)
         if (flags[size]) sizes += (sizes.empty() ? "" : ",") + std::to_string(size);
     return sizes;
+}
+
+bool FontContextKnown(const std::string& context) {
+    const std::string contexts = std::string("|") + FontContexts() + "|";
+    return !context.empty() && context.find('|') == std::string::npos &&
+           contexts.find("|" + context + "|") != std::string::npos;
 }

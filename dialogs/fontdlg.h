@@ -74,3 +74,5 @@ std::string FontSizeChoicesText(SessionContext* s, const char* face, int flags[F
 // message.
 int FontFaceDialogBegin(SessionContext* s, const char* titleVar, const char* currentVar, char* context, size_t size,
                         FontSpecFields* cur);
+// Whether the word (upper case) is one of the edition's font contexts.
+bool FontContextKnown(const std::string& context);

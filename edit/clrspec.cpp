@@ -345,8 +345,8 @@ ClrSpec* ClrSpecRead(SessionContext* s, const char* typeName) {
     ClrReadState st = {file, 0, 0, nullptr};
     char line[CLR_LINE_MAX + 1];
     int failed = 0;
-    while (!failed && OptLineRead(&r, line, sizeof line)) {
-        OptLineRestSkip(&r);  // the rest of a longer line is never taken for a line of its own
+    // The rest of a longer line is never taken for a line of its own.
+    while (!failed && OptLineReadCut(&r, line, sizeof line)) {
         const char* p = line;
         while (*p == ' ') ++p;
         if (*p && ClrLineApply(s, spec, &st, p) != 0) failed = 1;

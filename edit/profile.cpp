@@ -229,8 +229,8 @@ static int ProfFileParse(SessionContext* s, FileProfile* p, FILE* f, const char*
     OptReaderStart(s, f, fileName, &r, "FILEPROF10");
     char line[PROF_LINE_MAX + 1];
     int rc = 0;
-    while (rc == 0 && OptLineRead(&r, line, sizeof line)) {
-        OptLineRestSkip(&r);  // a longer line is cut: the rest of it is passed over
+    // A longer line is cut: the rest of it is passed over.
+    while (rc == 0 && OptLineReadCut(&r, line, sizeof line)) {
         char key[PROF_KEYWORD_MAX + 1];
         char* value;
         if (ProfLineSplit(line, key, sizeof key, &value)) continue;

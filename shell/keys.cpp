@@ -7,6 +7,7 @@
 
 #include "core/calls.h"
 #include "core/edition.h"
+#include "core/itemlist.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -53,12 +54,6 @@ void KeyValueVerb(const char* value, const char* ends, char* verb, int size) {
     StrUpper(verb);
 }
 
-static int WordIn(const char* word, const char* const* list) {
-    for (; *list; ++list)
-        if (strcmp(word, *list) == 0) return 1;
-    return 0;
-}
-
 // Appends a blank and the command field's text to value, when it has text, taken by take (null:
 // at most KEY_OPERAND_MAX characters, the field emptied).
 static void FieldOperandTake(SessionContext* s, char* value, int (*take)(SessionContext* s, char* out, int size)) {
@@ -73,7 +68,7 @@ static void FieldOperandTake(SessionContext* s, char* value, int (*take)(Session
 static void SharedRun(SessionContext* s, int, const char* command, const char* verb) {
     static const char* const kNoLcmd[] = {"RESET", "END", "CUT", "COPY", "PASTE", nullptr};
     EditRecord* e = EditOfTopTask(s);
-    if (e && e->prefixEntries.head && !WordIn(verb, kNoLcmd)) LcmdProcess(e);
+    if (e && e->prefixEntries.head && !WordListed(kNoLcmd, verb)) LcmdProcess(e);
     CallPcmdExecute(s, command);
     if ((e = EditOfTopTask(s)) != nullptr) EditFlagsApply(s, e);
 }
@@ -89,7 +84,7 @@ void KeyMapRunAs(SessionContext* s, const KeyMapForm& f, const char* value) {
         CallPcmdExecute(s, run);
         return;
     }
-    if (!WordIn(verb, f.plainVerbs)) FieldOperandTake(s, run, f.operandTake);
+    if (!WordListed(f.plainVerbs, verb)) FieldOperandTake(s, run, f.operandTake);
     (f.run ? f.run : SharedRun)(s, f.context, run, verb);
 }
 
@@ -141,7 +136,7 @@ static void CtrlValue(SessionContext* s, char* value, int takeField, int control
     char word[32];
     KeyValueVerb(value, " ", word, sizeof word);
     static const char* const kNoOperand[] = {"COPY", "CUT", "PASTE", "DELETE", "3270ENTER", nullptr};
-    if (!WordIn(word, kNoOperand)) FieldOperandTake(s, value, nullptr);
+    if (!WordListed(kNoOperand, word)) FieldOperandTake(s, value, nullptr);
 }
 
 void KeyCtrlValue(SessionContext* s, char* value, HWND commandField, int controlCode) {

@@ -1,5 +1,5 @@
 // ListItemNext: the items of a list on one line, as the edit pop-up's commands are written in
-// each edition (commas alone, or commas and blanks, parting them).
+// each edition (commas alone, or commas and blanks, parting them); WordListed: a word among a list's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +33,21 @@ TEST(ListItemNext, ItemsOfEachSeparatorForm) {
         EXPECT_EQ(*p, '\0') << c.name;
         EXPECT_FALSE(ListItemNext(p, c.separators, c.quotedEnds, &item)) << c.name << ": the end stays the end";
     }
+}
+
+// A word is listed when it is one of the list's words, spelt the same, case and all; a null list
+// lists none.
+TEST(WordListed, TheWordAsSpeltInTheList) {
+    static const char* const kWords[] = {"COPY", "CUT", "PASTE", nullptr};
+    const struct Case {
+        const char* const* words;
+        const char* word;
+        int listed;
+    } cases[] = {
+        {kWords, "COPY", 1}, {kWords, "PASTE", 1}, {kWords, "copy", 0}, {kWords, "COP", 0},
+        {kWords, "COPYX", 0}, {kWords, "", 0},     {nullptr, "COPY", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WordListed(c.words, c.word), c.listed) << c.word;
 }
 
 }  // namespace

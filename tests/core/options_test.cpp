@@ -132,29 +132,35 @@ TEST(OptionReader, ALineAsLongAsTheBufferIsOneLineAndAStrayCrIsReported) {
     struct Case {
         std::string file;
         std::vector<std::string> lines;  // what OptLineRead gives with a buffer of 9 bytes
+        std::vector<std::string> cut;    // what OptLineReadCut gives: each line's beginning, once
         int reports;                     // control characters reported
     } cases[] = {
-        {"12345678\nnext\n", {"12345678", "next"}, 0},
-        {"12345678\r\nnext\r\n", {"12345678", "next"}, 0},
-        {"1234567\r\nnext", {"1234567", "next"}, 0},
-        {"12345678", {"12345678"}, 0},
-        {"12345678\r", {"12345678"}, 0},
-        // Longer lines still come in pieces of one line number.
-        {"123456789\nnext\n", {"12345678", "9", "next"}, 0},
+        {"12345678\nnext\n", {"12345678", "next"}, {"12345678", "next"}, 0},
+        {"12345678\r\nnext\r\n", {"12345678", "next"}, {"12345678", "next"}, 0},
+        {"1234567\r\nnext", {"1234567", "next"}, {"1234567", "next"}, 0},
+        {"12345678", {"12345678"}, {"12345678"}, 0},
+        {"12345678\r", {"12345678"}, {"12345678"}, 0},
+        // Longer lines still come in pieces of one line number; a cut read passes over the rest.
+        {"123456789\nnext\n", {"12345678", "9", "next"}, {"12345678", "next"}, 0},
+        {"12345678901234567890\r\nnext", {"12345678", "90123456", "7890", "next"}, {"12345678", "next"}, 0},
+        {"1234567890", {"12345678", "90"}, {"12345678"}, 0},
         // A CR inside the line, just past a full piece: the line is reported and passed over.
-        {"12345678\rabc\nnext\n", {"next"}, 1},
+        {"12345678\rabc\nnext\n", {"next"}, {"next"}, 1},
     };
     for (const Case& c : cases) {
-        OptDirs d;
-        FileWrite(d.user + "\\vynoptions.pieces.txt", c.file);
-        OptReader r;
-        ASSERT_EQ(OptReaderOpen(d.t.s, "Pieces", &r), 0);
-        std::vector<std::string> got;
-        char line[9];
-        while (OptLineRead(&r, line, sizeof line)) got.push_back(line);
-        OptReaderClose(&r);
-        EXPECT_EQ(got, c.lines) << c.file;
-        EXPECT_EQ(static_cast<int>(Ui().dialogs.size()), c.reports) << c.file;
+        for (const bool cut : {false, true}) {
+            OptDirs d;
+            FileWrite(d.user + "\\vynoptions.pieces.txt", c.file);
+            OptReader r;
+            ASSERT_EQ(OptReaderOpen(d.t.s, "Pieces", &r), 0);
+            std::vector<std::string> got;
+            char line[9];
+            while (cut ? OptLineReadCut(&r, line, sizeof line) : OptLineRead(&r, line, sizeof line))
+                got.push_back(line);
+            OptReaderClose(&r);
+            EXPECT_EQ(got, cut ? c.cut : c.lines) << c.file << (cut ? " (cut)" : "");
+            EXPECT_EQ(static_cast<int>(Ui().dialogs.size()), c.reports) << c.file << (cut ? " (cut)" : "");
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "tobel/core/chrome_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/shell/gencmds_te.h"
+#include "tobel/shell/macro_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/shell/ui_te.h"
@@ -135,6 +136,28 @@ TEST_F(GeneralCommands, EndLeavesTheDialogAndItsTask) {
     const int before = Ui().closeRequests;
     Run("END");
     EXPECT_EQ(Ui().closeRequests, before + 1);
+}
+
+// A dialog a macro showed blocks what would take the screen from it; END and CANCEL on it each
+// end it, and what it blocked is allowed again.
+TEST_F(GeneralCommands, EndOrCancelOfAMacrosDialogEndsWhatItBlocked) {
+    VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
+    FileWrite(t.Path("vyndialog.mine.txt"), "DIALOG { TITLE=Mine }\nOBJ { TYPE=STATIC ROW=1 COL=2 TEXT=Hello }\n");
+    const std::string blocked = "The following action is blocked when a user dialog is active:\n\nNot allowed to OPEN a file";
+    for (const char* verb : {"END", "CANCEL"}) {
+        PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+        char answer[64];
+        VynServiceCallTe(s, "DIALOG", answer, sizeof answer, "mine", nullptr);
+        ASSERT_STREQ(PanelStackTop()->name, "MINE") << verb;
+        Run("OPEN");
+        EXPECT_TRUE(Said("SESSION75", blocked)) << verb << ": " << LastMessage();
+        Run(verb);
+        EXPECT_STREQ(PanelStackTop()->kind, "menu") << verb;
+        Ui().messages.clear();
+        Run("OPEN");
+        EXPECT_EQ(LastMessage().find(blocked), std::string::npos) << verb << ": " << LastMessage();
+        PanelStackClear();
+    }
 }
 
 // END on the help's member list: a list reached from the contents (the macro lists) gives way to

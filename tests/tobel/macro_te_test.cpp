@@ -12,6 +12,7 @@
 #include "macro/macrorun.h"
 #include "macro/service.h"
 #include "shell/dispatch.h"
+#include "tobel/shell/gencmds_te.h"
 #include "tobel/shell/macro_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel_fixture.h"
@@ -119,6 +120,19 @@ TEST_F(MacroTe, CommandsByPanelAndUserDialogs) {
     EXPECT_EQ(Call("DIALOG", "mine"), "");
     EXPECT_EQ(Te()->userDialog, 1);
     EXPECT_STREQ(PanelStackTop()->name, "MINE");
+}
+
+// DIALOG of a dialog that cannot be shown (no definition of that name) says so and blocks nothing:
+// no user dialog is up, so OPEN is not refused for one.
+TEST_F(MacroTe, ADialogThatCannotBeShownBlocksNothing) {
+    VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    EXPECT_EQ(Call("DIALOG", "nosuch"), "");
+    EXPECT_FALSE(Ui().messages.empty());
+    EXPECT_STREQ(PanelStackTop()->kind, "menu");
+    Ui().messages.clear();
+    GeneralPcmdSwitchTe(s, "OPEN", "", GCMD_OPEN);
+    EXPECT_EQ(LastMessage().find("blocked when a user dialog is active"), std::string::npos) << LastMessage();
 }
 
 // Command lines a macro runs: recorded; those naming the macro SECOND run it through the

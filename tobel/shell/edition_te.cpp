@@ -25,13 +25,11 @@
 #include "tobel/core/session_te.h"
 
 // The command history keeps lines of 2 to 1023 characters, line numbers too; SWAPBACK alone joins
-// the verbs that are typed again rather than recalled, and CMDHISTORYSAVE is never kept (the cipher
-// verbs never are, in either edition).
-static const char* const kBareVerbs[] = {"COPY",     "CUT",    "DELETE", "DOWN",  "END",   "HELP",
-                                         "LEFT",     "PASTE",  "RCHANGE", "RETRIEVE", "RETURN", "RFIND",
-                                         "RIGHT",    "RPCMD",  "SPLIT",  "SWAP",  "SWAPBACK", "UP", nullptr};
+// the shared verbs that are typed again rather than recalled, and CMDHISTORYSAVE is never kept (the
+// cipher verbs never are, in either edition).
+static const char* const kBareVerbsToo[] = {"SWAPBACK", nullptr};
 static const char* const kNeverVerbs[] = {"CMDHISTORYSAVE", nullptr};
-static const PcmdHistoryRules kHistory = {2, 1023, 1, kBareVerbs, kNeverVerbs};
+static const PcmdHistoryRules kHistory = {2, 1023, 1, nullptr, kBareVerbsToo, kNeverVerbs};
 
 // The Editor option rows only this edition keeps: the sticky edits (its Display, Misc and Flist
 // rows are with its option reading, tobel/core/options_te.h).

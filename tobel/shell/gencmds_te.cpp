@@ -18,6 +18,7 @@
 #include "dialogs/browsebutton.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/encryptdlg.h"
+#include "dialogs/fontdlg.h"
 #include "dialogs/multopen.h"
 #include "dialogs/namedlist.h"
 #include "filelist/flist.h"
@@ -366,8 +367,13 @@ void EnterTe(SessionContext* s) {
 void CancelTe(SessionContext* s) {
     const char* kind = PanelTopKind();
     if (!strcmp(kind, "menu") || !strcmp(kind, "dialog")) {
+        // A dialog's task still awaiting its answer goes with it, and a macro's dialog is over, as
+        // after END.
         PanelStackEntry* top = PanelStackTop();
-        if (!strcmp(kind, "dialog") && DialogTaskOnTop(s, top->name)) TaskPop(s);
+        if (!strcmp(kind, "dialog")) {
+            if (DialogTaskOnTop(s, top->name)) TaskPop(s);
+            Te()->userDialog = 0;
+        }
         return PanelBack(s);
     }
     if (!strcmp(kind, "filelist")) return FListEnd(s);
@@ -463,7 +469,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_DYNLISTNEW: return DynListNew(s);
     case GCMD_FONTLIST: {
         const std::string context = StrUpperCopy(op);
-        if (context == "DISPLAY" || context == "PRINT") VarPut(s, "ZFONTCONTEXT", context.c_str());
+        if (FontContextKnown(context)) VarPut(s, "ZFONTCONTEXT", context.c_str());
         DialogLaunch(s, "FONTLIST");
         return;
     }

@@ -53,10 +53,12 @@ int CommandPanel(SessionContext*) {
            !strcmp(kind, "task");
 }
 
-// DIALOG: the dialog shown as the macro's own; its answer is not awaited.
+// DIALOG: the dialog shown as the macro's own; its answer is not awaited. One that cannot be shown
+// leaves the screen as it was, a user dialog up only if one was before.
 void UserDialogShow(SessionContext* s, const char* name) {
+    const int32_t before = Te()->userDialog;
     Te()->userDialog = 1;
-    DialogRunTe(s, name);
+    if (DialogRunTe(s, name) != 0) Te()->userDialog = before;
 }
 
 // QUEUEMACRO: 1 when the selector is it.

@@ -122,13 +122,6 @@ int RecordParse(SessionContext* s, const char* name, const char* rec, int number
     return REC_READ;
 }
 
-// The next line of the file, its first size - 1 characters (the rest of a longer line passed over).
-bool LineGet(OptReader* r, char* line, int size) {
-    if (!OptLineRead(r, line, static_cast<size_t>(size))) return false;
-    OptLineRestSkip(r);
-    return true;
-}
-
 // ---- Showing a menu ----
 
 // Lays the items out from the first edit row on (a letter menu one a row with its verb and
@@ -233,7 +226,7 @@ int MenuReadTe(SessionContext* s, MenuTe* m) {
         OptReaderClose(&r);
         return -1;
     }
-    if (!LineGet(&r, line, sizeof line)) {
+    if (!OptLineReadCut(&r, line, sizeof line)) {
         OptReaderClose(&r);
         MsgShowTeF(s, "MENU55", "Menu %s, menu definition file  %s  is empty.", m->name, file);
         return 0;
@@ -245,7 +238,7 @@ int MenuReadTe(SessionContext* s, MenuTe* m) {
     }
     TitleRead(s, line + 6, m->title, sizeof m->title);
     int result = 0;
-    while (LineGet(&r, line, sizeof line)) {
+    while (OptLineReadCut(&r, line, sizeof line)) {
         const char* rec = line;
         while (*rec == ' ') rec++;
         if (!*rec) continue;

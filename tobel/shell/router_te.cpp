@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/itemlist.h"
 #include "core/tasks.h"
 #include "edit/editrec.h"
 #include "editcmd/editcmddispatch.h"
@@ -21,15 +22,9 @@
 namespace {
 
 // The Edit words this edition has not: DELEOL is one of its general commands.
-const char* const kEditWordsNotTe[] = {"ANNOTATION", "COLSALIGN", "DELEOL", "IMPORT", "XSTACK"};
+const char* const kEditWordsNotTe[] = {"ANNOTATION", "COLSALIGN", "DELEOL", "IMPORT", "XSTACK", nullptr};
 const uint32_t EDIT_CODE_FIRST_TE = 8;
 const uint32_t EDIT_CODE_LAST_TE = 77;
-
-bool EditWordTe(const char* word) {
-    for (const char* w : kEditWordsNotTe)
-        if (!strcmp(w, word)) return false;
-    return true;
-}
 
 // The shared Edit table's rows of this edition's words, renumbered, and the closing empty row;
 // beside them, by each row's place, the code of the shared row it was made from.
@@ -41,7 +36,7 @@ struct EditTableTe {
 EditTableTe EditTableMake() {
     EditTableTe t;
     for (const PcmdTableEntry* r = EditCmdTable; r->word[0]; r++) {
-        if (!EditWordTe(r->word)) continue;
+        if (WordListed(kEditWordsNotTe, r->word)) continue;
         t.rows.push_back({r->word, EDIT_CODE_FIRST_TE + static_cast<uint32_t>(t.rows.size()), r->listed});
         t.shared.push_back(r->code);
     }
