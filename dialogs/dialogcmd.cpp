@@ -236,11 +236,7 @@ void DialogCommand(SessionContext* s, const char* operand) {
                               "CONVERT with a mode, for example  CONVERT CRLFTOLF", name);
         return;
     }
-    if (!h->definition) {
-        h->open(s);
-        return;
-    }
-    DialogOpenWith(s, h->definition, DialogCommandAnswer);
+    DialogHandlerRun(s, h);
 }
 
 int DialogCommandAnswer(SessionContext* s, const char* definition, int result) {
@@ -265,3 +261,8 @@ void DialogOpenerRun(SessionContext* s, const char* name, const char* verb) {
 }
 
 const DialogHandler* DialogHandlerOf(const char* name) { return HandlerFind(name); }
+
+void DialogHandlerRun(SessionContext* s, const DialogHandler* h) {
+    if (!h->definition) h->open(s);
+    else DialogOpenWith(s, h->definition, DialogCommandAnswer);
+}

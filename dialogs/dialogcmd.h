@@ -14,3 +14,6 @@ void DialogOpenerRun(SessionContext* s, const char* name, const char* verb);
 // The handler table's row of a dialog name (upper case), or null.
 struct DialogHandler;
 const DialogHandler* DialogHandlerOf(const char* name);
+// Runs a row of the handler table that is built: its opener, or its definition shown with the
+// answer DIALOG takes for it (DialogCommandAnswer).
+void DialogHandlerRun(SessionContext* s, const DialogHandler* h);

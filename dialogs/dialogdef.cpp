@@ -236,7 +236,7 @@ static const DialogPropForm kPropsShared = {
     kObjectProps, kObjectKeywords, kObjectPlaces, 0, 1, MsgShowF,
     {"Dialog %s: COLOR, foreground must be in range 0..15", "Dialog %s: COLOR, background must be in range 0..15",
      "Dialog %s: COLOR, FG must be different than BG"},
-    0, 0, "Dialog %s: name '%s' too long", 1, DLG_REPLY_MAX};
+    0, 0, "Dialog %s: name '%s' too long", 1, DLG_REPLY_MAX, 1, 0};
 
 // Applies one object property; 0, or -1 after its message.
 static int ObjectPropApply(DialogReading& r, int code, const char* value) {
@@ -260,14 +260,12 @@ static int ObjectPropApply(DialogReading& r, int code, const char* value) {
         return 0;
     }
     case DLGKW_TYPE: {
-        const int type = DialogTypeOfWord(value, 1);
-        if (!type) return MsgShowF(s, "", "Dialog %s: invalid value, TYPE=%s", dn, value), -1;
-        o->type = type;
-        if (type == DLGOBJ_LIST) {
+        // The type is set; what it sets besides is this dialect's.
+        if (o->type == DLGOBJ_LIST) {
             o->col = 1;
             o->width = 1;
             StrCopyField(o->widthVar, "ZFULLWIDTH");
-        } else if (type == DLGOBJ_SEPARATOR) {
+        } else if (o->type == DLGOBJ_SEPARATOR) {
             o->col = o->width = o->depth = 1;
         }
         return 0;

@@ -43,6 +43,7 @@ const DialogPropRow kPropsAlike[] = {
     {DLGKW_ROW, DLGPROP_CELL, OBJ(row), OBJ(rowVar), kDialogNoValue},
     {DLGKW_SORT, DLGPROP_FLAG, OBJ(sort), 0, nullptr},
     {DLGKW_TEXT, DLGPROP_TEXT, OBJ(text), 0, kDialogNoValue},
+    {DLGKW_TYPE, DLGPROP_TYPE, OBJ(type), 0, nullptr},
     {DLGKW_UPCASE, DLGPROP_FLAG, OBJ(upcase), 0, nullptr},
     {DLGKW_VAR, DLGPROP_REF, OBJ(var), 0, kDialogNoValue},
     {DLGKW_WIDTH, DLGPROP_CELL, OBJ(width), OBJ(widthVar), kDialogNoValue},
@@ -88,6 +89,16 @@ const char* TextRead(SessionContext* s, const DialogPropForm& form, const char* 
     return text;
 }
 
+// The refusal of a word the keyword does not take, the word upper-cased where the form says so.
+int InvalidSay(SessionContext* s, const DialogPropForm& form, const char* dialogName, const char* word,
+               const char* value) {
+    char shown[DLG_SCAN_VALUE_MAX + 1];
+    StrCopyField(shown, value);
+    if (form.invalidUpper) StrUpper(shown);
+    form.say(s, "", "Dialog %s: invalid value, %s=%s", dialogName, word, shown);
+    return -1;
+}
+
 // Says the faults found (bits of faults, in the order of the texts), or the first alone.
 void FaultsSay(SessionContext* s, const DialogPropForm& form, const char* dialogName, int faults, const int* bits,
                const char* const* texts, int count) {
@@ -125,11 +136,13 @@ int DialogPropApply(SessionContext* s, const DialogPropForm& form, const char* d
             *Member<uint32_t>(o, row->field) = static_cast<uint32_t>(yes);
             return 0;
         }
-        char shown[DLG_SCAN_VALUE_MAX + 1];
-        StrCopyField(shown, value);
-        if (form.invalidUpper) StrUpper(shown);
-        form.say(s, "", "Dialog %s: invalid value, %s=%s", dialogName, word, shown);
-        return -1;
+        return InvalidSay(s, form, dialogName, word, value);
+    }
+    case DLGPROP_TYPE: {
+        const int type = DialogTypeOfWord(value, form.typeSynonyms);
+        if (!type) return o->type && form.typeKept ? 0 : InvalidSay(s, form, dialogName, word, value);
+        *Member<int32_t>(o, row->field) = type;
+        return 1;
     }
     case DLGPROP_TEXT: DialogStrSet(Member<char*>(o, row->field), value); return 0;
     case DLGPROP_TEXT_OR_REF:

@@ -20,6 +20,7 @@ enum {
     // member), refused when empty:
     DLGPROP_LABEL,       // the LABEL text (a check box's own text, where the form says so)
     DLGPROP_RANGE,       // "min,max" into rangeMin and rangeMax, with their checks
+    DLGPROP_TYPE,        // a TYPE word into the object type (what else a type sets is the dialect's)
 };
 
 // The object keywords of either dialect, by one code each (a dialect's DialogKeyword table gives
@@ -43,14 +44,15 @@ struct DialogPropRow {
 extern const char kDialogNoValue[];
 
 // A dialect's properties: its own rows (those of CHOICES, COL, COLOR, HSCROLL, LABEL, LOWCASE, NAME,
-// PASSWORD, POPUP, RANGE, REQUIRED, ROW, SORT, TEXT, UPCASE, VAR and WIDTH, which both dialects set
-// alike, are the one step's own), its keyword words (naming a keyword in a refusal), where its
+// PASSWORD, POPUP, RANGE, REQUIRED, ROW, SORT, TEXT, TYPE, UPCASE, VAR and WIDTH, which both dialects
+// set alike, are the one step's own), its keyword words (naming a keyword in a refusal), where its
 // keywords may stand, and how it words and keeps values.
 struct DialogPropForm {
     const DialogPropRow* rows;
     const DialogKeyword* keys;
     const DialogKeywordPlace* places;
-    int invalidUpper;        // a flag's word that is neither YES nor NO is named upper-cased
+    int invalidUpper;        // a flag's word that is neither YES nor NO, or a TYPE word of no type, is
+                             // named upper-cased
     int literalForgetsRef;   // a literal cell value forgets an earlier &-value's variable
     void (*say)(SessionContext* s, const char* msgId, const char* format, ...);
     // A literal COLOR's refusals (%s the dialog): foreground or background outside 0..15, or the
@@ -62,9 +64,12 @@ struct DialogPropForm {
     const char* nameTooLong;  // a NAME cut to its field: %s the dialog, then the name
     int boolLabelIsText;      // a check box's LABEL is its TEXT
     size_t labelMax;          // a LABEL read is cut to so many characters (0: none)
+    int typeSynonyms;         // the TYPE words take the synonyms (CHECKBOX, COMBO, INPUT)
+    int typeKept;             // a TYPE word of no type leaves a type given before, without a word
 };
 
 // Applies the value of keyword code to the object of the dialog named: 0 when it was set, 1 when
-// it is the dialect's own step (a DLGPROP_OWN row, or no row), -1 after the refusal.
+// it is the dialect's own step (a DLGPROP_OWN row, no row, or a type set, whose further settings
+// are the dialect's), -1 after the refusal.
 int DialogPropApply(SessionContext* s, const DialogPropForm& form, const char* dialogName, DialogObj* o, int code,
                     const char* value);

@@ -1,6 +1,8 @@
 // One property of a sheet picked for its editor and given its edited value, for either edition.
 #include "dialogs/propedit.h"
 
+#include <cassert>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -41,4 +43,16 @@ int PropEditValueTake(SessionContext* s, PropSheetItem* item, const PropEditor& 
     if (f.choiceSpelling && item->type == PS_CHOICE) value = PropChoiceSpelled(item, value.c_str());
     StrCopyField(item->value, value.c_str());
     return 0;
+}
+
+const PropEditor* PropEditorReady(SessionContext* s, PropSheetItem* item, int type, const PropEditForm& f) {
+    const PropEditor* ed = PropEditorOf(type);
+    assert(ed);
+    if (type == PS_NUMBER) {
+        char range[64];
+        snprintf(range, sizeof range, f.rangeText, (int)item->min, (int)item->max);
+        VarPut(s, f.rangeVar, range);
+    }
+    PropEditorVarsSet(s, item, ed->prefix);
+    return ed;
 }

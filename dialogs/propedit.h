@@ -18,6 +18,10 @@ struct PropEditForm {
     const MsgForm* numberRefusals;
     const MsgForm* stringRefusals;
     int choiceSpelling;  // a choice typed in any case keeps the choice's own spelling
+    // A number's range as its editor shows it: the variable, and its text (%d the minimum, then the
+    // maximum).
+    const char* rangeVar;
+    const char* rangeText;
 };
 
 // What a pick of a row for its editor comes to.
@@ -31,3 +35,6 @@ int PropEditPick(SessionContext* s, PropSheet* sheet, const char* row, const Pro
 // The value the editor ed gives back (<prefix>.Value), checked where the editor checks it, stored
 // in the property: 0, or -1 after its refusal (the property kept).
 int PropEditValueTake(SessionContext* s, PropSheetItem* item, const PropEditor& ed, const PropEditForm& f);
+// The editor of the type (one that has an editor) made ready for the property: a number's range
+// in the form's variable, then the property's name, value and choices (PropEditorVarsSet).
+const PropEditor* PropEditorReady(SessionContext* s, PropSheetItem* item, int type, const PropEditForm& f);

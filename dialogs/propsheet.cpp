@@ -210,7 +210,8 @@ static const MsgForm kRefusals[] = {
 };
 static const PropEditForm kEditForm = {MsgShow, {"", "Select a property before clicking on 'Edit'"},
                                        {"", "Property not found in the sheet:  %s"},
-                                       {"", "Property is read-only, can not be edited:  %s"}, kRefusals, kRefusals, 0};
+                                       {"", "Property is read-only, can not be edited:  %s"}, kRefusals, kRefusals, 0,
+                                       "PsNumber.MinMax", "Min=%d   Max=%d"};
 
 int PropSheetCommit(SessionContext* s, PropSheet* sheet) {
     std::string choice = VarGet(s, "PropSheet.Popup.Reply");
@@ -335,16 +336,7 @@ int PropSheetEditorAnswer(SessionContext* s, const char* name, int result) {
 }
 
 void DlgPsEditorOpen(SessionContext* s, PropSheetItem* item) {
-    const PropEditor* ed = PropEditorOf(item->type);
-    assert(ed);
-    if (item->type == PS_NUMBER) {
-        char minMax[64];
-        snprintf(minMax, sizeof minMax, "Min=%d   Max=%d", (int)item->min, (int)item->max);
-        VarPut(s, "PsNumber.MinMax", minMax);
-    }
-    // Its name and value in <prefix>.Name and .Value.
-    PropEditorVarsSet(s, item, ed->prefix);
-    DialogOpenWith(s, ed->definition, PropSheetEditorAnswer);
+    DialogOpenWith(s, PropEditorReady(s, item, item->type, kEditForm)->definition, PropSheetEditorAnswer);
 }
 
 const char* PropChoiceSpelled(const PropSheetItem* item, const char* value) {

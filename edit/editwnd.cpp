@@ -2,6 +2,7 @@
 // tooltips, SHOWRAM, and the internal command ids of the edit window.
 #include "edit/autoscroll.h"
 #include "edit/editwnd.h"
+#include "edit/scrollkey.h"
 #include "edit/selection.h"
 
 #include <cassert>
@@ -244,13 +245,18 @@ int KeySelectionAllowedAs(EditRecord* e, const ArrowKeyDialect& d) {
         if (d.pendingEndsMouse) e->mouseSelecting = 0;
         d.say(e->session, "", kPrefixPending);
     }
-    if (e->hexMode) d.say(e->session, "", d.hexRefused);
+    if (e->hexMode && !(pending && d.firstRefusalOnly)) d.say(e->session, "", d.hexRefused);
     return !pending && !e->hexMode;
+}
+
+void EditShiftEndKey(EditRecord* e, const ArrowKeyDialect& d) {
+    if (KeySelectionAllowedAs(e, d)) CallPcmdExecute(e->session, "SELECT EOL");
 }
 
 static int InData(EditRecord* e) { return e->cursorCol > e->prefixWidth; }
 
 static const ArrowKeyDialect kDialect = {MsgShow, kHexKeySel, 0, {"", "", "", ""}, {"", "", "", ""}};
+static const ArrowKeyDialect kEndDialect = {MsgShow, kHexKeySel, 0, {"", "", "", ""}, {"", "", "", ""}, 1};
 
 void EditArrowKeyWith(EditRecord* e, int which, int ctrl, int shift, const ArrowKeyDialect& d) {
     if (!e) return;
@@ -297,21 +303,21 @@ void EditArrowRight(SessionContext* s) { EditArrowKey(s, 1, KeyHeld(VK_CONTROL),
 void EditArrowUp(SessionContext* s) { EditArrowKey(s, 2, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }
 void EditArrowDown(SessionContext* s) { EditArrowKey(s, 3, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }
 
-// Runs a scroll command, with the command field's text as its amount when there is one.
+// The edit window's scrolls: the window ends the short message before it posts them.
+static const ScrollKeyForm kScrollKeyForm = {.amountMax = 255};
+
+// Runs a scroll command, with the command field's text as its amount (UP and DOWN) when there is
+// one.
 static void ScrollCmd(SessionContext* s, const char* verb, int byOne) {
-    char cmd[320];
     if (byOne) {
+        char cmd[32];
         snprintf(cmd, sizeof cmd, "%s 1", verb);
+        CallPcmdExecute(s, cmd);
+    } else if (strcmp(verb, "UP") == 0 || strcmp(verb, "DOWN") == 0) {
+        ScrollKeyRun(s, kScrollKeyForm, verb);
     } else {
-        char field[256];
-        const int amount = strcmp(verb, "UP") == 0 || strcmp(verb, "DOWN") == 0;
-        if (amount && UiCmdFieldTake(s, field, sizeof field)) {
-            snprintf(cmd, sizeof cmd, "%s %s", verb, field);
-        } else {
-            snprintf(cmd, sizeof cmd, "%s", verb);
-        }
+        CallPcmdExecute(s, verb);
     }
-    CallPcmdExecute(s, cmd);
 }
 
 // PASTE onto the lines the last line command opened for typing: the cursor on the first of them or
@@ -376,16 +382,9 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
     case EDITWND_CMD_UP: EditArrowUp(s); break;
     case EDITWND_CMD_DELETE: EditDeleteKey(e); break;
     case EDITWND_CMD_END:
-        if (KeyHeld(VK_SHIFT)) {
-            if (e->prefixEntries.head)
-                MsgShow(s, "", kPrefixPending);
-            else if (e->hexMode)
-                MsgShow(s, "", kHexKeySel);
-            else
-                CallPcmdExecute(s, "SELECT EOL");
-        } else {
-            EditEndKey(e);
-        }
+        // Of Shift+End's refusals only the first is said.
+        if (KeyHeld(VK_SHIFT)) EditShiftEndKey(e, kEndDialect);
+        else EditEndKey(e);
         break;
     case EDITWND_CMD_NEWLINE: EditNewLineKey(e); break;
     case EDITWND_CMD_TAB: EditTabKey(e); break;

@@ -133,11 +133,15 @@ struct ArrowKeyDialect {
     int pendingEndsMouse;         // the refusal while line commands wait also ends a mouse selection
     const char* ctrlIds[4];       // CTRL+<arrow>, ArrowKeyMode=VYN
     const char* ctrlShiftIds[4];  // CTRL+Shift+<arrow>, ArrowKeyMode=WINDOWS (Up and Down)
+    int firstRefusalOnly;         // of the two refusals, only the first is said when both apply
 };
 void EditArrowKeyWith(EditRecord* e, int which, int ctrl, int shift, const ArrowKeyDialect& d);
 // A selection by keys on the edit: allowed (1), or refused (0) after the dialect's message while
-// line commands wait and in HEX view (both when both apply).
+// line commands wait and in HEX view (both when both apply, unless the dialect says only the first).
 int KeySelectionAllowedAs(EditRecord* e, const ArrowKeyDialect& d);
+// Shift+End: the selection to the end of the cursor's line (SELECT EOL), unless the dialect's
+// refusal says why not.
+void EditShiftEndKey(EditRecord* e, const ArrowKeyDialect& d);
 // The top edit's arrow keys in the shared dialect, and the forms that read the CTRL and Shift
 // states themselves.
 void EditArrowKey(SessionContext* s, int which, int ctrl, int shift);

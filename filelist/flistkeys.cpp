@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,6 +14,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editwnd.h"
+#include "edit/scrollkey.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
@@ -78,25 +78,10 @@ static void ShortMsgReset(SessionContext* s) {
     if (s->messagePending) CallStatusLineIdle(s);
 }
 
-// PgUp and PgDn in single-column style: the command field's text is the amount.
-static void PageKey(SessionContext* s, int down, int ctrl) {
-    if (ctrl) {
-        ShortMsgReset(s);
-        CallPcmdExecute(s, down ? "BOTTOM" : "TOP");
-        return;
-    }
-    char text[257] = "";
-    UiCmdFieldGet(s, text, sizeof text);
-    if (!text[0]) {
-        ShortMsgReset(s);
-        CallPcmdExecute(s, down ? "DOWN" : "UP");
-        return;
-    }
-    UiCmdFieldClear(s);
-    char cmd[300];
-    snprintf(cmd, sizeof cmd, "%s %s", down ? "DOWN" : "UP", text);
-    CallPcmdExecute(s, cmd);
-}
+// PgUp and PgDn in single-column style: the command field's text is the amount; a short message
+// stays when the field gives it.
+static const ScrollKeyForm kPageKeyForm = {
+    .messageEnd = ShortMsgReset, .messageKeptWithAmount = 1, .messageEndOnCtrl = 1, .amountMax = 256};
 
 // Up and Down in multi-column style: the cursor entry is the selected entry.
 static void MultiMove(SessionContext* s, FList* fl, int down, int shift) {
@@ -152,7 +137,7 @@ int FListKeyDown(SessionContext* s, int from, int vk, int shift, int ctrl) {
             MsgShow(s, "", "Use  F10(Left) / F11(Right)  keys or horizontal scroll bar in multicol File List.");
             return 0;
         }
-        PageKey(s, vk == VK_NEXT, ctrl);
+        PageKeyRun(s, kPageKeyForm, vk == VK_PRIOR, ctrl);
         return 0;
     case VK_HOME:
         UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
@@ -480,8 +465,8 @@ void FListVScrollBar(SessionContext* s, int code, int pos) {
     switch (code) {
     case SB_LINEUP: CallPcmdExecute(s, "UP 1"); break;
     case SB_LINEDOWN: CallPcmdExecute(s, "DOWN 1"); break;
-    case SB_PAGEUP: PageKey(s, 0, 0); break;
-    case SB_PAGEDOWN: PageKey(s, 1, 0); break;
+    case SB_PAGEUP: ScrollKeyRun(s, kPageKeyForm, "UP"); break;
+    case SB_PAGEDOWN: ScrollKeyRun(s, kPageKeyForm, "DOWN"); break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: {
         int top = pos * fl->lastIndex / 100;

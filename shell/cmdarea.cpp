@@ -21,6 +21,7 @@
 #include "edit/selection.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
+#include "edit/scrollkey.h"
 #include "edit/typing.h"
 #include "filelist/flistbar.h"
 #include "filelist/flisttask.h"
@@ -141,12 +142,8 @@ void PcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int
 
 // ---- Keys, wheels and buttons of the command area ----------------------------------------------
 
-// PageUp / PageDown: the scroll commands of the task on top.
-static void FieldScroll(SessionContext* s, const char* verb, const char* amount) {
-    char line[1100];
-    snprintf(line, sizeof line, "%s %s", verb, amount);
-    CallPcmdExecute(s, line);
-}
+// PageUp / PageDown: the scroll commands of the task on top, the short message ended first.
+static const ScrollKeyForm kPageKeyForm = {.messageEnd = MessageEnd, .messageEndOnCtrl = 1, .amountMax = 1023};
 
 void CmdFieldFocus(SessionContext* s) {
     EditRecord* e = EditOfTopTask(s);
@@ -186,17 +183,7 @@ int CmdFieldKeyDown(SessionContext* s, int virtualKey, LPARAM keyFlags) {
     case VK_PRIOR:
     case VK_NEXT: {
         if (!pane) return 0;
-        MessageEnd(s);
-        bool up = virtualKey == VK_PRIOR;
-        if (ctrl) {
-            CallPcmdExecute(s, up ? "TOP" : "BOTTOM");
-            return 1;
-        }
-        if (!UiCmdFieldTake(s, text, sizeof text)) {
-            CallPcmdExecute(s, up ? "UP" : "DOWN");
-            return 1;
-        }
-        FieldScroll(s, up ? "UP" : "DOWN", text);
+        PageKeyRun(s, kPageKeyForm, virtualKey == VK_PRIOR, ctrl);
         return 1;
     }
     case VK_END:

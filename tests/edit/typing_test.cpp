@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calls.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "core/xlate.h"
@@ -781,6 +782,7 @@ TEST(ArrowKeys, KeySelectionRefusalsFollowTheDialect) {
     const auto say = [](SessionContext*, const char* id, const char* text) { said.push_back(std::string(id) + text); };
     const ArrowKeyDialect plain = {say, "hex refused", 0, {"", "", "", ""}, {"", "", "", ""}};
     const ArrowKeyDialect endsMouse = {say, "hex: other words", 1, {"", "", "", ""}, {"", "", "", ""}};
+    const ArrowKeyDialect firstOnly = {say, "hex refused", 0, {"", "", "", ""}, {"", "", "", ""}, 1};
     const std::string pending = "Selection is not allowed when unprocessed line commands are present.";
     struct Case {
         const char* name;
@@ -796,6 +798,8 @@ TEST(ArrowKeys, KeySelectionRefusalsFollowTheDialect) {
         {"both, both said", &plain, true, true, 0, {pending, "hex refused"}, 1},
         {"line commands wait, the mouse selection ends", &endsMouse, true, false, 0, {pending}, 0},
         {"HEX view in other words, the mouse selection stays", &endsMouse, false, true, 0, {"hex: other words"}, 1},
+        {"both, only the first said", &firstOnly, true, true, 0, {pending}, 1},
+        {"HEX view alone, said where only the first is", &firstOnly, false, true, 0, {"hex refused"}, 1},
     };
     for (const Case& c : cases) {
         Typing ty({"one", "two"});
@@ -809,6 +813,53 @@ TEST(ArrowKeys, KeySelectionRefusalsFollowTheDialect) {
         ty.e->prefixEntries.head = nullptr;
         EXPECT_EQ(c.said, said) << c.name;
         EXPECT_EQ(c.mouseSelecting, ty.e->mouseSelecting) << c.name;
+    }
+}
+
+// Shift+End on KalverEdition's edit selects to the end of the line, or says the first reason why
+// not: the waiting line commands before HEX view.
+TEST(ArrowKeys, ShiftEndSelectsToTheEndOrSaysTheFirstRefusal) {
+    static std::vector<std::string> run;
+    const std::string pending = "Selection is not allowed when unprocessed line commands are present.";
+    const std::string hex =
+        "Keyboard selection is not allowed in HEX view.\n\nUse Z or ZZ line command to select whole lines.";
+    struct Case {
+        const char* name;
+        bool lineCommands, hex;
+        std::vector<std::string> messages, run;
+    } cases[] = {
+        {"nothing in the way", false, false, {}, {"SELECT EOL"}},
+        {"line commands wait", true, false, {pending}, {}},
+        {"HEX view", false, true, {hex}, {}},
+        {"both: only the first", true, true, {pending}, {}},
+    };
+    const auto saved = g_calls.pcmdExecute;
+    for (const Case& c : cases) {
+        Typing ty({"one two"});
+        TaskNode* task = TaskNew(ty.t.s, "task", "typed");
+        task->edit = ty.e;
+        ty.e->hexMode = c.hex;
+        DListNode waiting{};
+        if (c.lineCommands) ty.e->prefixEntries.head = &waiting;
+        run.clear();
+        g_calls.pcmdExecute = [](SessionContext*, const char* line) {
+            run.push_back(line);
+            return 0;
+        };
+        Ui().messages.clear();
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = 0x80;
+        SetKeyboardState(keys);
+        EditWndCommand(ty.t.s, EDITWND_CMD_END, 0);
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+        g_calls.pcmdExecute = saved;
+        ty.e->prefixEntries.head = nullptr;
+        EXPECT_EQ(c.messages, Ui().messages) << c.name;
+        EXPECT_EQ(c.run, run) << c.name;
+        task->edit = nullptr;
+        TaskFreeTop(ty.t.s);
     }
 }
 

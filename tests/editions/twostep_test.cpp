@@ -130,6 +130,7 @@ TEST(TwoStepDialogs, PropertySheetEditsOneAnswerAtATime) {
     ASSERT_EQ(DialogAnswered(t.s, DLGRUN_OK), 0);
     EXPECT_EQ(TopName(t.s), "psnumber");
     EXPECT_STREQ(VarGet(t.s, "PsNumber.Value"), "3");
+    EXPECT_STREQ(VarGet(t.s, "PsNumber.MinMax"), "Min=1   Max=9");
     VarPut(t.s, "PsNumber.Value", "7");
     ASSERT_EQ(DialogAnswered(t.s, DLGRUN_OK), 0);
     // The sheet is back, alone above its caller, with the new value listed.

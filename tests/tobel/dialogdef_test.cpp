@@ -216,6 +216,12 @@ TEST_F(DialogDefs, PropertiesAreSetInEachDialectsWays) {
          {"Dialog BOTH: COLOR, foreground must be in range 0..15", "Dialog BOTH: COLOR, background must be in range 0..15",
           "Dialog BOTH: COLOR, FG must be different than BG"},
          {"Dialog BOTH: COLOR, foreground must be in range 0..15"}},
+        // A word of no type: refused as written, or upper-cased; after a type, this dialect keeps
+        // that type (the end checks of a STATIC follow).
+        {"OBJ { TYPE=slider }", {"Dialog BOTH: invalid value, TYPE=slider"}, {"Dialog BOTH: invalid value, TYPE=SLIDER"}},
+        {"OBJ { TYPE=STATIC TYPE=slider }", {"Dialog BOTH: invalid value, TYPE=slider"},
+         {"Dialog BOTH: OBJECT 1 row invalid, 0", "Dialog BOTH: OBJECT 1 column invalid, 0",
+          "Dialog BOTH: OBJECT 1 width invalid, 0", "Dialog BOTH: OBJECT 1 must have TEXT"}},
     };
     VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
     for (const Case& c : cases) {

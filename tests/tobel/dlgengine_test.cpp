@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/dialogstep.h"
 #include "core/tasks.h"
@@ -196,6 +197,26 @@ TEST_F(DialogLists, LineCommandsAreCollectedAndKeptAcrossScrolls) {
     EXPECT_STREQ(VarGet(s, "ZLISTLCMD.4"), "");
 }
 
+// RESET empties the line commands beside the rows, typed or collected, and says nothing.
+TEST_F(DialogLists, ResetEmptiesEveryLineCommand) {
+    const struct {
+        std::vector<int> collected, typed;  // entries with a command collected before, or typed since
+    } cases[] = {{{}, {4}}, {{2}, {}}, {{2}, {4}}, {{}, {2, 4}}};
+    for (const auto& c : cases) {
+        List(40);
+        for (int n : c.collected) Lcmd(n, "e");
+        ASSERT_EQ(DialogListLcmdsCollect(s), 0);
+        for (int n : c.typed) Lcmd(n, "x");
+        Ui().messages.clear();
+        DialogCmdSwitch(s, "", DLGCMD_RESET - 1);
+        for (int n : {2, 4}) {
+            EXPECT_EQ(DLMObjFind(p, ("LISTLCMD." + std::to_string(n)).c_str())->text[0], ' ') << n;
+            EXPECT_STREQ(VarGet(s, ("ZLISTLCMD." + std::to_string(n)).c_str()), "") << n;
+        }
+        EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
+    }
+}
+
 // UP, DOWN, TOP and BOTTOM as the dialog-context commands scroll the list.
 TEST_F(DialogLists, ScrollCommandsMoveTheTop) {
     List(40);
@@ -364,6 +385,14 @@ TEST_F(DialogEngine, EnterCommitsThroughTheButtonAndTheChecks) {
     char field[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, field);
     EXPECT_STREQ(field, "&ok");
+    // Text that names no button runs as a command; "n.m" runs as the jump to that option.
+    ASSERT_EQ(DialogLaunch(s, "DlgTest"), 0);
+    for (const auto& c : {std::pair<const char*, const char*>{"3.4", "=3.4"}, {"setname typed", "setname typed"}}) {
+        CommandsRecorded commands;
+        PcmdFieldSet(p, c.first);
+        DialogEnter(s);
+        EXPECT_EQ(commands.Last(), c.second) << c.first;
+    }
 }
 
 // DIALOG <name>: any case, unknown names and names too long say so, a macro's dialog blocks it.

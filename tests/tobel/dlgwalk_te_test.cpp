@@ -13,7 +13,7 @@
 
 namespace {
 
-class DialogWalk : public EditDialogs, public ::testing::WithParamInterface<DialogNameTe> {
+class DialogWalk : public EditDialogs, public ::testing::WithParamInterface<const char*> {
 protected:
     // What the user sees: the pop-ups said and the message row's text.
     std::string Said() {
@@ -34,17 +34,11 @@ std::string UpperOf(std::string text) {
     return text;
 }
 
-std::vector<DialogNameTe> Names() {
-    std::vector<DialogNameTe> names;
-    for (const DialogNameTe* n = DialogNamesTe(); n->name; n++) names.push_back(*n);
-    return names;
-}
-
 TEST_P(DialogWalk, OpensItsDialogOrSaysWhyNot) {
-    const DialogNameTe row = GetParam();
+    const char* name = GetParam();
     ASSERT_NE(Open({"first line", "second line"}), nullptr);
     const std::string before = Top();
-    EXPECT_EQ(DialogLaunch(s, row.name), 0);
+    EXPECT_EQ(DialogLaunch(s, name), 0);
     // Commands the opener posted run as the message loop would run them.
     std::vector<std::string> posted;
     posted.swap(Ui().posted);
@@ -52,20 +46,20 @@ TEST_P(DialogWalk, OpensItsDialogOrSaysWhyNot) {
     const std::string said = Said();
     EXPECT_EQ(said.find("Dialog definition"), std::string::npos) << said;
     EXPECT_EQ(said.find("Dialog unknown"), std::string::npos) << said;
-    EXPECT_EQ(said.find(std::string("Dialog ") + row.name + ":"), std::string::npos) << "a faulty definition: " << said;
+    EXPECT_EQ(said.find(std::string("Dialog ") + name + ":"), std::string::npos) << "a faulty definition: " << said;
     EXPECT_EQ(said.find("not available"), std::string::npos) << said;
     // A button panel's buttons open dialogs of this table.
-    if (!strncmp(row.name, "MOD", 3)) {
-        std::string file = std::string(row.name);
+    if (!strncmp(name, "MOD", 3)) {
+        std::string file = name;
         for (char& c : file) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
         const std::string text = FileRead(ShippedDialogsDir() + "\\vyndialog." + file + ".txt");
-        const std::vector<DialogNameTe> all = Names();
+        const std::vector<const char*> all = DialogNamesTe();
         for (size_t at = text.find("COMMAND=\"DIALOG "); at != std::string::npos; at = text.find("COMMAND=\"DIALOG ", at + 1)) {
             const size_t from = at + 16;
             const std::string target = text.substr(from, text.find('"', from) - from);
             bool known = false;
-            for (const DialogNameTe& n : all) known = known || target == n.name;
-            EXPECT_TRUE(known) << row.name << " has a button for " << target;
+            for (const char* n : all) known = known || target == n;
+            EXPECT_TRUE(known) << name << " has a button for " << target;
         }
     }
     // A dialog of the panel's own, the Windows printer chooser, or a command handed to the router
@@ -98,7 +92,7 @@ TEST_F(EditDialogs, MenuBarButtonsAndFileServiceResultAreShown) {
     EXPECT_STREQ(VarGet(s, "FsResult.Result"), "failed (result -1)");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryName, DialogWalk, ::testing::ValuesIn(Names()),
-                         [](const ::testing::TestParamInfo<DialogNameTe>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryName, DialogWalk, ::testing::ValuesIn(DialogNamesTe()),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace

@@ -115,6 +115,10 @@ TEST_F(Sheets, TheEditorOptionsSheetListsItsRowsAndAppliesAChangeAtOnce) {
         {"StickyEdits", "TRUE", "PSBOOL", "ZEDIT.STICKY.EDITS", "TRUE", "StickyEdits TRUE\n"},
         {"DblClickMacro", "FALSE", "PSBOOL", "ZEDIT.DBLCLICKMACRO", "FALSE", "DblClickToMacro FALSE\n"},
     };
+    // A number's editor shows its range.
+    Edit("LinePosAfterFind");
+    EXPECT_STREQ(VarGet(s, "PsNumber.Range"), "1,8");
+    TaskFreeTopTe(s);
     for (const Case& c : cases) {
         Edit(c.property);
         ASSERT_STREQ(PanelStackTop()->name, c.editor) << c.property;

@@ -4,7 +4,9 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "core/calls.h"
 #include "core/pfbar.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -206,4 +208,13 @@ void PfLinesRedraw(SessionContext* s) {
         DLMPanelInvalidate(p);
     }
     EditFramesBuild(s);
+}
+
+void PanelTypedCommandRun(SessionContext* s, const char* command) {
+    if (command[0] && command[1] == '.') {
+        const std::string jump = std::string("=") + command;
+        CallPcmdExecute(s, jump.c_str());
+        return;
+    }
+    CallPcmdExecute(s, command);
 }

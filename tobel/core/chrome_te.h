@@ -25,3 +25,7 @@ void PfLinesRedraw(SessionContext* s);
 // The first item of the menu bar the chrome shows: the items of the MenuBar group's first menu, or,
 // without one, the bar's own items File, Edit, Search, Utility, Window, Options and Help.
 MenuBarItem* MenuBarItems();
+// A command typed in the primary-command row of a menu or dialog panel that matched none of its
+// options or buttons: "n.m" (a second character that is a dot) runs as the jump "=n.m", anything
+// else as typed.
+void PanelTypedCommandRun(SessionContext* s, const char* command);

@@ -153,8 +153,7 @@ int ClrSchemeRead(SessionContext* s, const char* name) {
     OptMiscWrite(s);
     char line[CLRSCHEME_LINE_MAX + 1];
     SchemeReading reading = {s, &r};
-    while (OptLineRead(&r, line, sizeof line)) {
-        OptLineRestSkip(&r);  // the rest of a longer line is never taken for a line of its own
+    while (OptLineReadCut(&r, line, sizeof line)) {
         SchemeLine(&reading, line);
     }
     OptReaderClose(&r);

@@ -15,7 +15,6 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/backupdlg.h"
-#include "dialogs/copyobj.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
@@ -62,8 +61,9 @@ namespace {
 // What DIALOG <name> does.
 enum OpenKind {
     OPEN_NONE,     // not opened through DIALOG
-    OPEN_SHARED,   // the shared opener (it shows the dialog and keeps its commit)
-    OPEN_STEP,     // shows the definition with the shared commit kept for the answer
+    OPEN_SHARED,   // the shared table's row of the name, or the row's own opener (it shows the
+                   // dialog and keeps its commit)
+    OPEN_STEP,     // shows the definition with the row's commit kept for the answer
     OPEN_SHOW,     // shows the definition; ENTER does what the commit kind says
     OPEN_COMMAND,  // runs a primary command
 };
@@ -81,12 +81,11 @@ enum CommitKind {
 struct DialogRow {
     const char* name;      // upper case
     OpenKind open;
-    // OPEN_STEP, OPEN_SHOW: the definition; OPEN_COMMAND: the command. OPEN_STEP without one: the
-    // shared table's definition and commit, or its opener.
+    // OPEN_STEP, OPEN_SHOW: the definition; OPEN_COMMAND: the command.
     const char* definition;
     // OPEN_SHARED: the opener (null: the shared table's); OPEN_SHOW: variables set first.
     void (*opener)(SessionContext* s);
-    DialogCommitFn commit;       // OPEN_STEP: the shared commit; COMMIT_CALL: the commit
+    DialogCommitFn commit;       // OPEN_STEP: the commit kept for the answer; COMMIT_CALL: the commit
     CommitKind enter;
     // COMMIT_ANSWER: the File List line commands whose next entry follows the answer ("I" for
     // the information dialog); null for none.
@@ -147,7 +146,6 @@ void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPE
 // (its opener, or the definition and commit it runs).
 using OpenFn = void (*)(SessionContext* s);
 constexpr DialogRow Both(const char* n) { return {n, OPEN_SHARED, nullptr, nullptr, nullptr, COMMIT_ANSWER, nullptr}; }
-constexpr DialogRow BothStep(const char* n) { return {n, OPEN_STEP, nullptr, nullptr, nullptr, COMMIT_ANSWER, nullptr}; }
 constexpr DialogRow BothOwn(const char* n, DialogCommitFn c) { return {n, OPEN_SHARED, nullptr, nullptr, c, COMMIT_CALL, nullptr}; }
 constexpr DialogRow Shared(const char* n, OpenFn f) { return {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER, nullptr}; }
 constexpr DialogRow Below(const char* n) { return {n, OPEN_SHARED, nullptr, nullptr, nullptr, COMMIT_BELOW, nullptr}; }
@@ -161,8 +159,8 @@ void TocFindCommit(SessionContext* s) { HelpTocFind(s); }
 
 const DialogRow kDialogs[] = {
     Both("ABOUT"),
-    BothStep("AEDITCMD"),
-    BothStep("AEDITPRF"),
+    Both("AEDITCMD"),
+    Both("AEDITPRF"),
     BothOwn("ALIASCMD", DlgAliasCmdCommit),
     BothOwn("ALIASPRF", DlgAliasPrfCommit),
     // The ANN line command's dialog: its commit annotates the block's lines.
@@ -192,7 +190,7 @@ const DialogRow kDialogs[] = {
     Shared("COPY", FListCopyOpenTe),
     Own("COPYL", DlgCopyLOpen, DlgCopyLCommit),
     Shared("COPYMANY", FListCopyManyOpen),
-    Step("COPYOBJ", "copyobj", DlgCopyObjCommit),
+    Both("COPYOBJ"),
     Own("CREATE", DlgCreateOpen, DlgCreateCommit),
     Own("DECRYPT", DlgDecryptOpenTe, DlgDecryptCommitTe),
     Both("DISPLAYCODES"),
@@ -200,7 +198,7 @@ const DialogRow kDialogs[] = {
     Show("DLGTEST", "dlgtest", COMMIT_DLGTEST),
     BothOwn("DRIVELIST", DlgDriveListCommitTe),
     BothOwn("DRIVETOURL", DlgDriveToURLCommitTe),
-    BothStep("DRIVETOURL2"),
+    Both("DRIVETOURL2"),
     Shared("DYNLISTNEW", DlgDynListNewOpenTe),
     Own("DYNLISTOPEN", DlgDynListOpenOpenTe, DlgDynListOpenCommitTe),
     Own("ENCRYPT", DlgEncryptOpenTe, DlgEncryptCommitTe),
@@ -225,7 +223,7 @@ const DialogRow kDialogs[] = {
     Own("GENOPT", DlgGenOptOpen, DlgGenOptCommit),
     Show("HELPEDIT", "HelpEdit", COMMIT_BACK),
     Show("HELPFLIST", "HelpFlist", COMMIT_BACK),
-    BothStep("HELPIX"),
+    Both("HELPIX"),
     // Shown by the HELP command's lists, not through DIALOG.
     {"HELPMEMBERLIST", OPEN_NONE, nullptr, nullptr, HelpMemberListSelect, COMMIT_CALL, nullptr},
     Own("HELPTOC", HelpTocShowTe, HelpTocSelectTe),
@@ -238,7 +236,7 @@ const DialogRow kDialogs[] = {
     Own("LABELS", DlgLabelsOpenTe, DlgLabelsCommitTe),
     Shared("LOCATE", DlgLocateOpen),
     {"MENUBTNLIST", OPEN_SHOW, "MenuBtnList", MenuBtnListVars, nullptr, COMMIT_BACK, nullptr},
-    BothStep("MERGELINES"),
+    Both("MERGELINES"),
     Shared("MESSAGEEDIT", DlgMessageEditOpenTe),
     BothOwn("MESSAGES", DlgMessagesCommitTe),
     Show("MODCOLOR", "modcolor", COMMIT_NOTHING), Show("MODCOLOR2", "modcolor2", COMMIT_NOTHING),
@@ -252,7 +250,7 @@ const DialogRow kDialogs[] = {
     Both("MULTOPEN"),
     ShowOwn("NEWSCHEME", "NewScheme", DlgNewSchemeCommit),
     BothOwn("PATHASSOCIATE", DlgPathAssociateCommitTe),
-    BothStep("PATHASSOCIATENEW"),
+    Both("PATHASSOCIATENEW"),
     Own("PATHS", DlgPathsOpenTe, DlgPathsCommitTe),
     Own("PFKEYSALT", DlgPFKeysAltOpen, DlgPFKeysAltCommit),
     Own("PFKEYSBASE", DlgPFKeysBaseOpen, DlgPFKeysBaseCommit),
@@ -272,20 +270,20 @@ const DialogRow kDialogs[] = {
     Own("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),
     BothOwn("RECOVEROPTIONS", DlgRecoverOptionsCommitTe),
     BothOwn("REGEXT", DlgRegExtCommitTe),
-    BothStep("REGEXTEDIT"),
+    Both("REGEXTEDIT"),
     Step("RENAME", "rename", DlgRenameCommitTe),
-    Step("RENAMEOBJ", "renameobj", DlgRenameObjCommit),
+    Both("RENAMEOBJ"),
     Own("REPLACE", DlgReplaceOpen, DlgReplaceCommit),
     Own("RPCMD", DlgRpcmdOpen, DlgRpcmdCommitTe),
     ShowOwn("SAVEAS", "SaveAs", DlgSaveAsCommit),
-    BothStep("SAVEDELETEDNEW"),
+    Both("SAVEDELETEDNEW"),
     BothOwn("SAVEDELETEDTYPES", DlgSaveDeletedTypesCommitTe),
     Own("SORTACTION", DlgSortActionOpen, DlgSortActionCommit),
     Own("TASKLIST", DlgTaskListOpenTe, DlgTaskListCommitTe),
     Own("TOCFIND", HelpTocFindOpen, TocFindCommit),
     OpenOnly("UCMDNEW", DlgUcmdNewOpen),
     BothOwn("USERCMD", DlgUserCmdCommitTe),
-    BothStep("USERCMD2"),
+    Both("USERCMD2"),
     ShowOwn("VAREDIT", "VarEdit", DlgVarEditCommitTe),
     ShowOwn("VARFIND", "varfind", DlgVarFindCommitTe),
     OpenOnly("VARNEW", DlgVarNewOpen),
@@ -315,14 +313,10 @@ void BackWhenDone(SessionContext* s, const char* name) {
 
 }  // namespace
 
-const DialogNameTe* DialogNamesTe() {
-    static DialogNameTe names[sizeof kDialogs / sizeof *kDialogs + 1];
-    if (!names[0].name) {
-        int n = 0;
-        for (const DialogRow& r : kDialogs)
-            if (r.open != OPEN_NONE) names[n++] = {r.name};
-        names[n] = {nullptr};
-    }
+std::vector<const char*> DialogNamesTe() {
+    std::vector<const char*> names;
+    for (const DialogRow& r : kDialogs)
+        if (r.open != OPEN_NONE) names.push_back(r.name);
     return names;
 }
 
@@ -347,20 +341,19 @@ int DialogLaunch(SessionContext* s, const char* name) {
         MsgShowTeF(s, "DIALOG5", "Dialog unknown:  %s", name);
         return -1;
     }
-    if (r->open == OPEN_STEP || r->open == OPEN_SHOW) {
-        FieldsAtOpenPut(s, r->name);
-        if (r->opener) r->opener(s);
-    }
+    FieldsAtOpenPut(s, r->name);
     const DialogHandler* both = DialogHandlerOf(r->name);
-    assert((r->open != OPEN_SHARED || r->opener || (both && both->open)) && (r->open != OPEN_STEP || r->definition || both));
+    assert((r->open != OPEN_SHARED || r->opener || both) && (r->open != OPEN_STEP || r->definition));
     switch (r->open) {
-    case OPEN_SHARED: (r->opener ? r->opener : both->open)(s); break;
-    case OPEN_STEP:
-        if (r->definition) DialogOpen(s, r->definition, r->commit);
-        else if (both->definition) DialogOpen(s, both->definition, both->commit);
-        else both->open(s);
+    case OPEN_SHARED:
+        if (r->opener) r->opener(s);
+        else DialogHandlerRun(s, both);
         break;
-    case OPEN_SHOW: DialogRunTe(s, r->definition); break;
+    case OPEN_STEP: DialogOpen(s, r->definition, r->commit); break;
+    case OPEN_SHOW:
+        if (r->opener) r->opener(s);
+        DialogRunTe(s, r->definition);
+        break;
     case OPEN_COMMAND: CallPcmdExecute(s, r->definition); break;
     case OPEN_NONE: break;
     }

@@ -2,16 +2,15 @@
 // <name>) and its commit step (ENTER on the dialog's panel).
 #pragma once
 
+#include <vector>
+
 struct DialogDialect;
 struct SessionContext;
 
 // The open step of the named dialog (any case). 0 when the name is known, -1 when refused or unknown.
 int DialogLaunch(SessionContext* s, const char* name);
-// The names of the dialog table that DIALOG opens, in table order (null-ended).
-struct DialogNameTe {
-    const char* name;
-};
-const DialogNameTe* DialogNamesTe();
+// The names of the dialog table that DIALOG opens, in table order.
+std::vector<const char*> DialogNamesTe();
 // The commit step of the dialog on which ENTER was pressed. 0 when known, -1 when unknown.
 int DialogCommitDispatch(SessionContext* s, const char* name);
 // The edition's dialog runner (g_ui.dialogRun): shows the dialog on the panel and keeps a dialog

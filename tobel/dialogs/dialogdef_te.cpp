@@ -32,21 +32,11 @@ const DialogKeyword kObjectKeys[] = {
     {"TYPE", DLGKW_TYPE},         {"UPCASE", DLGKW_UPCASE},     {"VAR", DLGKW_VAR},           {"WIDTH", DLGKW_WIDTH},
     {"", 0}};
 
-// The type words of this dialect are the shared ones without their synonyms; an unknown word
-// fails an object that has no type yet, named upper-cased: 0, or -1 after that refusal.
-int TypeSet(DialogReading& r, const char* value) {
+// What a type sets in this dialect (the type words are the shared ones without their synonyms; an
+// unknown word fails an object that has no type yet, named upper-cased, and else is passed over):
+// an input field's number, a choice's width, a number's annotation, a list's or separator's column.
+int TypeSet(DialogReading& r) {
     DialogObjTe* o = r.obj;
-    const int type = DialogTypeOfWord(value, 0);
-    if (!type) {
-        char v[512];
-        StrCopyField(v, value);
-        if (!o->type) {
-            MsgShowTeF(r.s, "", "Dialog %s: invalid value, TYPE=%s", r.def->name, StrUpper(v));
-            return -1;
-        }
-        return 0;
-    }
-    o->type = type;
     if (DialogTypeIn(o->type, DialogTypes(DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT)))
         o->fieldNumber = ++r.fieldNumber;
     if (o->type == DLGOBJ_CHOICE) o->width = 1;
@@ -71,7 +61,8 @@ const DialogKeywordPlace kObjectPlaces[] = {
 };
 
 #define OBJ(member) offsetof(DialogObjTe, member)
-// What this dialect's own keywords set, beside those both set alike; TYPE is a step of its own.
+// What this dialect's own keywords set, beside those both set alike; what a TYPE sets besides the
+// type is a step of its own.
 const DialogPropRow kObjectProps[] = {
     {DLGKW_ANNOTATE, DLGPROP_FLAG, OBJ(annotate), 0, nullptr},
     {DLGKW_COMMAND, DLGPROP_TEXT, OBJ(command), 0, "Dialog %s: COMMAND specified with no value"},
@@ -82,7 +73,7 @@ const DialogPropForm kPropsTe = {
     kObjectProps, kObjectKeys, kObjectPlaces, 1, 0, MsgShowTeF,
     {"Dialog %s: COLOR, foreground must be in range 0..15", "Dialog %s: COLOR, backgroung must be in range 0..15",
      "Dialog %s: COLOR, FG must be different than BG"},
-    1, 1, "Dialog %s: diagnostic name too long:\n\n%s", 0, 0};
+    1, 1, "Dialog %s: diagnostic name too long:\n\n%s", 0, 0, 0, 1};
 
 // "LineCommands:  E-edit, D-delete" from a POPUP of Edit,Delete.
 std::string LegendOf(const char* popup) {
@@ -132,12 +123,12 @@ int ScanHeader(DialogReading& r, int code, const char* value) {
     return 0;
 }
 
-// Every keyword but TYPE is set by the one property step.
+// Every keyword is set by the one property step; a type set goes on to what it sets here.
 int ScanProperty(DialogReading& r, int code, const char* value) {
     const int rc = DialogPropApply(r.s, kPropsTe, r.def->name, r.obj, code, value);
     if (rc != 1) return rc;
     assert(code == DLGKW_TYPE);
-    return TypeSet(r, value);
+    return TypeSet(r);
 }
 
 // The checks after the source, in this dialect's order and words.

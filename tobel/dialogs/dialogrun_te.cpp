@@ -20,6 +20,7 @@
 #include "dialogs/listwalk.h"
 #include "shell/cmdkeep.h"
 #include "shell/dispatch.h"
+#include "tobel/core/chrome_te.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/dialogs/dialogdef_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
@@ -44,8 +45,9 @@ bool TopIsDialog() { return !strcmp(PanelTopKind(), "dialog"); }
 
 std::string VarText(SessionContext* s, const char* name) { return name[0] ? VarGet(s, name) : ""; }
 
-// The line command typed beside row n of the list, as ENTER collected it.
+// The line command typed beside row n of the list, as ENTER collected it, and its field.
 std::string LcmdVar(int n) { return "ZLISTLCMD." + std::to_string(n); }
+std::string LcmdField(int n) { return "LISTLCMD." + std::to_string(n); }
 
 // The text cut to the width (none when negative), and the same filled with blanks to the width.
 std::string Cut(const std::string& text, int width) { return text.substr(0, static_cast<size_t>(std::max(0, width))); }
@@ -127,10 +129,8 @@ int DialogListBuild(SessionContext* s, DialogObjTe* list) {
     const int labelFg = ElemFg(ELEM_DIALOGLABEL), labelBg = ElemBg(ELEM_DIALOGLABEL);
     int i = DialogListTopOf(s, list->var) + 1;
     for (int row = first; row <= p->lastEditRow && i <= n; row++, i++) {
-        char name[32];
-        snprintf(name, sizeof name, "LISTLCMD.%d", i);
         char lcmd[2] = {VarGet(s, LcmdVar(i).c_str())[0], '\0'};
-        int rc = DLMAddObj(p, name, lcmd, nullptr, POBJ_INPUT, row, 2, 1, 1, inFg, inBg);
+        int rc = DLMAddObj(p, LcmdField(i).c_str(), lcmd, nullptr, POBJ_INPUT, row, 2, 1, 1, inFg, inBg);
         if (rc == 0) rc = StaticAdd(p, "LISTGUTTER", " ", row, 3, labelFg, labelBg);
         if (rc != 0) return rc;
         std::string entry = Cut(DialogListEntryOf(s, list->var, i), entryWidth);
@@ -269,7 +269,6 @@ int DialogRunTe(SessionContext* s, const char* name) {
         }
         if (o->row <= p->editRowCount && DialogObjAdd(s, o) != 0) {
             DLMEditBandClear(p);
-            Te()->dialog = nullptr;
             DialogDefFreeTe(s, def);
             return refused();
         }
@@ -325,9 +324,7 @@ void DialogListRefusedAt(SessionContext* s, int n) {
     TextPanel* p = Te()->panel;
     DialogObjTe* list = DialogListObj(s);
     if (!p || !list) return;
-    char name[32];
-    snprintf(name, sizeof name, "LISTLCMD.%d", n);
-    if (PanelObj* f = DLMObjFind(p, name)) DLMObjSetText(f, "");
+    if (PanelObj* f = DLMObjFind(p, LcmdField(n).c_str())) DLMObjSetText(f, "");
     VarPut(s, LcmdVar(n).c_str(), "");
     DialogListSetTop(s, n);
     DLMCaretSet(p, DialogPanelRow(s, list->row), 2);
@@ -359,11 +356,11 @@ int DialogListLcmdsCollect(SessionContext* s) {
     return 0;
 }
 
-void DialogListSetTop(SessionContext* s, int first) {
-    DialogObjTe* list = DialogListObj(s);
-    TextPanel* p = Te()->panel;
-    if (!list || !p) return;
-    DialogListLcmdsCollect(s);
+namespace {
+
+// The list shown from entry first (from 1): its rows emptied and built again, each line-command
+// field from the command collected for its entry.
+void ListRebuild(SessionContext* s, TextPanel* p, DialogObjTe* list, int first) {
     VarPutInt(s, (std::string(list->var) + ".Top").c_str(), std::max(0, first - 1));
     for (int row = DialogPanelRow(s, list->row); row <= p->lastEditRow; row++) DLMRowClear(p, row);
     if (p->scrollBar && !strcmp(p->scrollBar->name, "LISTSCROLLV")) {
@@ -371,6 +368,16 @@ void DialogListSetTop(SessionContext* s, int first) {
         p->scrollBar = nullptr;
     }
     DialogListBuild(s, list);
+}
+
+}  // namespace
+
+void DialogListSetTop(SessionContext* s, int first) {
+    DialogObjTe* list = DialogListObj(s);
+    TextPanel* p = Te()->panel;
+    if (!list || !p) return;
+    DialogListLcmdsCollect(s);
+    ListRebuild(s, p, list, first);
 }
 
 void DialogListScroll(SessionContext* s, int rows) {
@@ -399,12 +406,11 @@ void ListBottom(SessionContext* s, DialogObjTe* list) {
     else MsgShowTe(s, "", "All list entries are displayed, BOTTOM ignored.");
 }
 
+// RESET: every line command emptied, and the rows shown again with empty fields (nothing typed in
+// the fields is collected first).
 void ListReset(SessionContext* s, DialogObjTe* list) {
     LcmdsClear(s, list);
-    DialogListSetTop(s, DialogListTopOf(s, list->var) + 1);
-    // The fields just rebuilt come from the collected commands: empty them again.
-    LcmdsClear(s, list);
-    DialogListSetTop(s, DialogListTopOf(s, list->var) + 1);
+    if (TextPanel* p = Te()->panel) ListRebuild(s, p, list, DialogListTopOf(s, list->var) + 1);
 }
 
 // The dialog-context commands that move a list, each refused by its id where there is none.
@@ -543,8 +549,7 @@ void DialogEnter(SessionContext* s) {
         CallPcmdExecute(s, buttonCommand.c_str());
         return;
     }
-    if (command.size() > 1 && command[1] == '.') command = "=" + command;
-    CallPcmdExecute(s, command.c_str());
+    PanelTypedCommandRun(s, command.c_str());
 }
 
 DialogObjTe* DialogObjAt(SessionContext* s, int row, int col) {

@@ -2,7 +2,6 @@
 // applied when its editor is committed.
 #include "tobel/dialogs/propsheet_te.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -41,7 +40,7 @@ const MsgForm kNumberRefusals[] = {
 const MsgForm kStringRefusals[] = {{"", ""}, {"PROPSHEET95", "Property '%s' value too long."}};
 const PropEditForm kEditForm = {MsgShowTe, {"PROPSHEET65", kLcmdMissing}, {"", nullptr},
                                 {"PROPSHEET55", "Property '%s' is read-only, it can not be edited."},
-                                kNumberRefusals, kStringRefusals, 1};
+                                kNumberRefusals, kStringRefusals, 1, "PsNumber.Range", "%d,%d"};
 
 // Hands "name=value" to the current sheet kind's apply step (EDITOPTIONS, FILEPROF, PRINTSTYLE);
 // its result, or -1 for a sheet of another kind or none.
@@ -59,16 +58,7 @@ int SheetApply(SessionContext* s, const char* text) {
 }  // namespace
 
 void PsEditorOpen(SessionContext* s, int type) {
-    PropSheetItem* item = Editing(s);
-    if (!item) return;
-    if (type == PS_NUMBER) {
-        char range[32];
-        snprintf(range, sizeof range, "%d,%d", (int)item->min, (int)item->max);
-        VarPut(s, "PsNumber.Range", range);
-    }
-    const PropEditor* ed = PropEditorOf(type);
-    PropEditorVarsSet(s, item, ed->prefix);
-    DialogRunTe(s, ed->definition);
+    if (PropSheetItem* item = Editing(s)) DialogRunTe(s, PropEditorReady(s, item, type, kEditForm)->definition);
 }
 
 // An accepted value is applied by the sheet's kind and the list shown again, whatever the apply
@@ -136,12 +126,11 @@ void PsListCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {{'E', PropertyEdit}, {'S', PropertyEdit}, {'*', Unsupported}, {}};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "PSLIST", .verbs = kVerbs,
         .none = {"PROPSHEET65", kLcmdMissing}, .firstRowOnly = 1};
-    DialogAnswer a = DialogAnswerTe(s, "PsList.List");
-    // One field at a time: the commands beside the others go unheeded.
+    const DialogAnswer a = DialogAnswerTe(s, "PsList.List");
+    // One field at a time: the commands beside the others go unheeded (the walk takes the first).
     if (a.rows.size() > 1) {
         MsgShowTe(s, "", "Only allowed to edit one field at a time.");
         for (const DialogAnswerRow& r : a.rows) kDialectTe.take(s, r);
-        a.rows.resize(1);
     }
     ListWalk(s, a, kForm);
 }

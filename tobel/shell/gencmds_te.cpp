@@ -294,11 +294,17 @@ void FileListCmd(SessionContext* s, const char* operand) {
     FListWordRun(s, operand, kWords, MsgShowTe);
 }
 
+// A panel's button run where its panel is not on top.
+const MsgForm kButtonOffContext = {"DLM136", "Button not operative in this context."};
+
 // The File List panel's combo buttons: their refusals, then their drop-downs.
 void FListCombo(SessionContext* s, const char* word, uint32_t code) {
     FListTe* ft = FListTeCurrent();
     const bool onList = ft && !strcmp(PanelTopKind(), "filelist");
-    if ((code == GCMD_FLISTCOMBOSHOW || code == GCMD_FLISTCOMBOPROF) && !onList) return;
+    if ((code == GCMD_FLISTCOMBOSHOW || code == GCMD_FLISTCOMBOPROF) && !onList) {
+        MsgFormShow(s, MsgShowTe, kButtonOffContext);
+        return;
+    }
     if (code == GCMD_FLISTCOMBOSHOW) {
         const FList* fl = ft->fl;
         if (FListShowRefused(s, fl, fl->paths.head && fl->paths.head->next, MsgShowTe)) return;
@@ -322,13 +328,16 @@ void MergeLinesFileBrowse(SessionContext* s, const char* operand) {
 // CODFLISTPXBPATH, the New button of the File List panel: a folder chosen becomes the panel's path
 // and is entered, so that the list shows it.
 void FListPathBrowse(SessionContext* s) {
+    TextPanel* p = Te()->panel;
+    PanelObj* field = p ? DLMObjFind(p, "FLISTPXBPATH") : nullptr;
+    if (!field) {
+        MsgFormShow(s, MsgShowTe, kButtonOffContext);
+        return;
+    }
     char folder[VYN_PATH_MAX] = "";
     FolderBrowseDialog(s, folder, sizeof folder - 1);
     if (!folder[0]) return;
     PathAddBackslash(folder);
-    TextPanel* p = Te()->panel;
-    PanelObj* field = p ? DLMObjFind(p, "FLISTPXBPATH") : nullptr;
-    if (!field) return;
     DLMObjSetText(field, folder);
     FListPanelInput(s);
 }
@@ -343,7 +352,7 @@ void ScrollAmountShownTe(SessionContext* s, uint32_t kind) {
 // A File List's amounts in their own turn (DATA before PAGE), written to its option group;
 // elsewhere DLM136.
 const char* const kFListScrollTurnTe[] = {"CSR", "HALF", "DATA", "PAGE", "MAX", nullptr};
-const ScrollTurnForm kScrollTurnTe = {MsgShowTe, {"DLM136", "Button not operative in this context."},
+const ScrollTurnForm kScrollTurnTe = {MsgShowTe, kButtonOffContext,
                                       kFListScrollTurnTe, 1, 0, ScrollAmountShownTe};
 
 void ScrollAmountToggle(SessionContext* s) {

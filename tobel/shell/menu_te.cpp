@@ -18,6 +18,7 @@
 #include "core/vars.h"
 #include "shell/cmdkeep.h"
 #include "shell/menus.h"
+#include "tobel/core/chrome_te.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/msg_te.h"
@@ -322,13 +323,7 @@ void MenuEnter(SessionContext* s) {
         for (int i = 0; i < m->count; i++)
             if (!_stricmp(m->items[i].option, command)) return MenuCommandRun(s, m->items[i].command);
     }
-    if (command[1] == '.') {
-        char jump[sizeof command + 1];
-        snprintf(jump, sizeof jump, "=%s", command);
-        CallPcmdExecute(s, jump);
-        return;
-    }
-    CallPcmdExecute(s, command);
+    PanelTypedCommandRun(s, command);
 }
 
 // ---- Menu-bar items ----

@@ -18,6 +18,7 @@
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/fieldtext.h"
+#include "edit/scrollkey.h"
 #include "edit/typing.h"
 #include "dialogs/dialogdef.h"
 #include "shell/keys.h"
@@ -348,8 +349,7 @@ void PanelKeyEnd(TextPanel* p) {
     if (EditRecord* e = EditAtCaret(p)) {
         if (GetKeyState(VK_SHIFT) >= 0) return KeyEndTe(e);
         // Shift+End selects to the end of the line.
-        if (KeySelectionAllowedAs(e, kDialectTe)) CallPcmdExecute(p->s, "SELECT EOL");
-        return;
+        return EditShiftEndKey(e, kDialectTe);
     }
     PanelObj* f = FieldOrProtected(p);
     if (!f) return;
@@ -562,22 +562,6 @@ int PanelActionRun(TextPanel* p, const char* action) {
     return 0;
 }
 
-void PanelKeyScroll(TextPanel* p, const char* verb) {
-    if (!p) return;
-    MsgRowClearIfShort(p);
-    char command[PANEL_MAX_COLS + 16];
-    StrCopyField(command, verb);
-    char text[PANEL_MAX_COLS + 1];
-    PcmdFieldTextGet(p, text);
-    if (text[0]) {
-        StrUpper(text);
-        snprintf(command, sizeof command, "%s %s", verb, text);
-        PcmdFieldSet(p, "");
-        if (strcmp(text, "C") != 0) PcmdFieldFocus(p);
-    }
-    CallPcmdExecute(p->s, command);
-}
-
 // Verbs that take no operand from the command field.
 static const char* const kPlainVerbs[] = {"END",    "3270ENTER", "HELP",   "KEYS",   "RETRIEVE",
                                           "RETURN", "SPLITF",    "SPLITH", "SPLITV", "SWAP", nullptr};
@@ -639,6 +623,32 @@ static int OperandTake(SessionContext*, char* out, int size) {
     return field[0] != '\0';
 }
 
+// The command field's text as a scroll amount: the field is emptied.
+static int AmountTake(SessionContext* s, char* out, int size) {
+    if (!OperandTake(s, out, size)) return 0;
+    PcmdFieldSet(Te()->panel, "");
+    return 1;
+}
+
+// A short message on the message row ends before the scroll.
+static void ShortMsgEnd(SessionContext*) { MsgRowClearIfShort(Te()->panel); }
+
+// The caret goes to the command field after an amount, unless the amount is C (the cursor's line).
+static void AmountTaken(SessionContext*, const char* amount) {
+    if (strcmp(amount, "C") != 0) PcmdFieldFocus(Te()->panel);
+}
+
+// The panels' scroll keys: the amount upper-cased, up to a field's width.
+static const ScrollKeyForm kScrollKeyForm = {.messageEnd = ShortMsgEnd,
+                                             .amountUpper = 1,
+                                             .amountMax = PANEL_MAX_COLS,
+                                             .take = AmountTake,
+                                             .amountTaken = AmountTaken};
+
+void PanelKeyScroll(TextPanel* p, const char* verb) {
+    if (p) ScrollKeyRun(p->s, kScrollKeyForm, verb);
+}
+
 // The edit a line command's selection is of.
 static EditRecord* LineCmdEdit(SessionContext*) { return EditCurrentTe(); }
 
@@ -654,10 +664,8 @@ int PanelPfKeyRun(TextPanel* p, int n) {
     if (!p) return 0;
     MsgRowClearIfShort(p);
     if (n < 1 || n > 48) return 0;
-    char var[16];
-    snprintf(var, sizeof var, "ZPF%02d.MAP", n);
-    char value[PANEL_MAX_COLS + 1];
-    StrCopyField(value, VarGet(p->s, var));
+    char value[KEY_VALUE_MAX];
+    PfKeyValue(p->s, value, n);
     if (!value[0]) {
         MsgShowTeF(p->s, "DLM95", "F%d  has no mapping value.\n\nInvoke OPTIONS, item KEYS, to assign a mapping value.", n);
         return 0;
