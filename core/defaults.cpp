@@ -13,6 +13,7 @@
 #include "core/colorsel.h"
 #include "core/datetime.h"
 #include "core/edition.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/options.h"
@@ -87,9 +88,9 @@ void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base
                         StoredObjMarkerMake markerMake) {
     std::string paths = VarGet(s, pathVar);
     char name[96], value[VYN_PATH_MAX + 64];
-    snprintf(name, sizeof name, "%s.0", listVar);
+    std::vector<std::string> rows;
     if (paths.empty()) {
-        VarPut(s, name, "0");
+        ListRowsPut(s, listVar, rows);
         return;
     }
     // Each folder once, in the path's order: a folder named twice (the user's and all users' one
@@ -108,17 +109,16 @@ void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base
     static const char* const kWords[] = {"User", "AllUser", "Default"};
     std::vector<std::string> seen;  // upper-cased names of the locations read so far
     std::string mask = std::string(base) + ".*.txt";
-    int count = 0, location = 1;
+    int location = 1;
     for (const std::string& dir : dirs) {
         std::vector<std::string> files;
         if (!dir.empty() && DirFileNames(dir.c_str(), mask.c_str(), &files) == 0) {
             if (multi) {
                 snprintf(name, sizeof name, "%s%d", dirVar, location);
                 VarPut(s, name, dir.c_str());
-                snprintf(name, sizeof name, "%s.%d", listVar, ++count);
                 if (markerMake) markerMake(dir.c_str(), location, value, sizeof value);
                 else snprintf(value, sizeof value, "<%s for: %s>", markerLabel, location <= 3 ? kWords[location - 1] : "");
-                VarPut(s, name, value);
+                rows.push_back(value);
                 location++;
             }
             std::vector<std::string> here;
@@ -132,19 +132,17 @@ void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base
                     if (e == object) earlier = true;
                 if (earlier) continue;
                 here.push_back(object);
-                snprintf(name, sizeof name, "%s.%d", listVar, ++count);
                 if (rowMake) {
                     rowMake(s, object.c_str(), value, sizeof value);
-                    VarPut(s, name, value);
+                    rows.push_back(value);
                 } else {
-                    VarPut(s, name, object.c_str());
+                    rows.push_back(object);
                 }
             }
             seen.insert(seen.end(), here.begin(), here.end());
         }
     }
-    snprintf(name, sizeof name, "%s.0", listVar);
-    VarPutInt(s, name, count);
+    ListRowsPut(s, listVar, rows);
 }
 
 void FileProfListBuild(SessionContext* s) {

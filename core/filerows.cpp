@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/listrows.h"
 #include "core/session.h"
 #include "core/vars.h"
 
@@ -80,10 +81,9 @@ int FileRowsNameWidth(const FileRowsForm& form, const char* const* specs, int co
 int FileRowsWrite(SessionContext* s, const FileRowsForm& form, const char* list, const char* const* specs,
                   int count, bool byName) {
     const int width = FileRowsNameWidth(form, specs, count);
-    int n = 0;
-    for (const FileRow& r : FileRowsOrdered(form, specs, count, byName))
-        VarPut(s, RowVar(list, ++n).c_str(), FileRowText(form, r, width).c_str());
-    VarPutInt(s, RowVar(list, 0).c_str(), n);
+    std::vector<std::string> rows;
+    for (const FileRow& r : FileRowsOrdered(form, specs, count, byName)) rows.push_back(FileRowText(form, r, width));
+    const int n = ListRowsPut(s, list, rows);
     if (form.topReset) VarPut(s, (std::string(list) + ".Top").c_str(), "0");
     return n;
 }

@@ -13,6 +13,7 @@
 #include "core/filerows.h"
 #include "core/histfile.h"
 #include "core/itemlist.h"
+#include "core/listrows.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/options.h"
@@ -316,11 +317,9 @@ void FavoritesDlg(SessionContext* s) {
     FILE* f = path[0] ? fopen(path, "w") : nullptr;
     if (!f) return;
     fprintf(f, "%s\n", kStaticListHeader);
-    int n = atoi(VarGet(s, "Favorites.List.0"));
-    for (int i = 1; i <= n; i++) {
-        char var[64], row[600];
-        snprintf(var, sizeof var, "Favorites.List.%d", i);
-        StrCopyField(row, VarGet(s, var));
+    for (const std::string& entry : ListRowsGet(s, "Favorites.List")) {
+        char row[600];
+        StrCopyField(row, entry.c_str());
         char* in = strstr(row, "In:");
         if (!in) continue;
         const char* dir = in + 3;

@@ -8,6 +8,7 @@
 
 #include "core/alias.h"
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -37,14 +38,14 @@ std::string Var(const char* prefix, const char* field) { return std::string(pref
 void EditRun(SessionContext* s, const AliasKind& k);
 
 void ListOpen(SessionContext* s, const AliasKind& k) {
-    int n = 0;
+    std::vector<std::string> rows;
     for (SListNode* node = ListOf(s, k)->head; node; node = node->next) {
         const AliasNode* a = reinterpret_cast<AliasNode*>(node);
         char row[64];
         snprintf(row, sizeof row, "%-14s  %s", a->alias, a->actual);
-        VarPut(s, Var(k.list, ("List." + std::to_string(++n)).c_str()).c_str(), row);
+        rows.push_back(row);
     }
-    VarPutInt(s, Var(k.list, "List.0").c_str(), n);
+    ListRowsPut(s, Var(k.list, "List").c_str(), rows);
     VarPut(s, Var(k.list, "Popup.Reply").c_str(), "");
     DialogOpen(s, k.list, k.command ? DlgAliasCmdListCommit : DlgAliasPrfListCommit);
 }

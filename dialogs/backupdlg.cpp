@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
@@ -100,15 +101,15 @@ void DlgBackupOpen(SessionContext* s) {
     BackupPathPair* head = *OptBackupPathsHead();
     size_t width = 0;
     for (BackupPathPair* p = head; p; p = p->next) width = std::max(width, strlen(p->sourcePath));
-    int n = 0;
+    std::vector<std::string> rows;
     for (BackupPathPair* p = head; p; p = p->next) {
         std::string row = p->sourcePath;
         row.append(width - row.size(), ' ');
         row += kArrow;
         row += p->backupPath;
-        VarPut(s, ("Backup.List." + std::to_string(++n)).c_str(), row.c_str());
+        rows.push_back(row);
     }
-    VarPutInt(s, "Backup.List.0", n);
+    ListRowsPut(s, "Backup.List", rows);
     VarPut(s, "Backup.Popup.Reply", "");
     VarPut(s, "Backup.BtnPushed", "");
     DialogOpen(s, "backup", DlgBackupListCommit);

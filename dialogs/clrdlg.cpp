@@ -16,6 +16,7 @@
 #include "core/datetime.h"
 #include "core/dialogstep.h"
 #include "core/fileopmsg.h"
+#include "core/listrows.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
@@ -459,17 +460,16 @@ void ClrWordSetListOpen(SessionContext* s, int set) {
 }
 
 int ClrWordSetListFill(SessionContext* s, const ClrWordSet* set, const char* listVar) {
-    int count = 0;
+    std::vector<std::string> rows;
     if (set->hasWords) {
         for (const DList& bucket : set->buckets) {
             for (const DListNode* n = bucket.head; n; n = n->next) {
                 const ClrWord* word = reinterpret_cast<const ClrWord*>(n);
-                VarPut(s, (listVar + Name(".%d", ++count)).c_str(), std::string(word->text, word->length).c_str());
+                rows.emplace_back(word->text, word->length);
             }
         }
     }
-    VarPutInt(s, (std::string(listVar) + ".0").c_str(), count);
-    return count;
+    return ListRowsPut(s, listVar, rows);
 }
 
 int ClrWordRemove(ClrWordSet* set, const char* text) {

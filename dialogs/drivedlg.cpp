@@ -10,6 +10,7 @@
 #include "core/calls.h"
 #include "core/dialogstep.h"
 #include "core/history.h"
+#include "core/listrows.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -73,17 +74,16 @@ void DriveListRowsFill(SessionContext* s) {
     if (s->driveListStale) DriveListRead(s, withSizes);
 
     VarPut(s, "DriveList.Header", withSizes ? "Drv  Total   Alloc    Free  Type" : "Drv  Type");
-    VarPut(s, "DriveList.List.1", "A:   (Use Windows Explorer for info on this drive.)");
-    VarPut(s, "DriveList.List.2", "B:   (Use Windows Explorer for info on this drive.)");
+    std::vector<std::string> rows = {"A:   (Use Windows Explorer for info on this drive.)",
+                                     "B:   (Use Windows Explorer for info on this drive.)"};
     size_t fsWidth = FS_WIDTH_MIN;
     for (SListNode* n = s->driveList.head; n; n = n->next) {
         size_t w = strlen(reinterpret_cast<DriveInfo*>(n)->fileSystemName);
         if (w > fsWidth) fsWidth = w;
     }
-    int rows = 2;
     for (SListNode* n = s->driveList.head; n; n = n->next) {
         DriveInfo* d = reinterpret_cast<DriveInfo*>(n);
-        char sizes[64], row[400], var[40];
+        char sizes[64], row[400];
         if (withSizes) {
             sizes[0] = sizes[1] = ' ';
             DriveSizesText(d->totalBytes, d->freeBytes, sizes + 2, sizeof sizes - 2);
@@ -93,10 +93,9 @@ void DriveListRowsFill(SessionContext* s) {
         int n2 = snprintf(row, sizeof row, "%c:%s  %-*s", d->root[0], sizes, (int)fsWidth, d->fileSystemName);
         if (d->volumeName[0] && n2 > 0 && (size_t)n2 < sizeof row)
             snprintf(row + n2, sizeof row - n2, "  %s", d->volumeName);
-        snprintf(var, sizeof var, "DriveList.List.%d", ++rows);
-        VarPut(s, var, row);
+        rows.push_back(row);
     }
-    VarPutInt(s, "DriveList.List.0", rows);
+    ListRowsPut(s, "DriveList.List", rows);
     VarPut(s, "DriveList.Popup.Reply", "");
 }
 
@@ -162,18 +161,17 @@ void DlgDriveListCommit(SessionContext* s) {
 // Network drives.
 
 void DriveToURLRowsFill(SessionContext* s) {
-    int rows = 0;
+    std::vector<std::string> rows;
     for (char letter = 'D'; letter <= 'Z'; letter++) {
         char root[4] = {letter, ':', '\\', '\0'}, fs[128], vol[128];
         if (UiDriveVolume(root, fs, sizeof fs, vol, sizeof vol) == 0) continue;
-        char name[32], var[40], row[400];
+        char name[32], row[400];
         snprintf(name, sizeof name, "ZMAPNETWORKDRIVE.%c", letter);
         const char* url = VarGet(s, name);
         snprintf(row, sizeof row, "%c:  %s", letter, *url ? url : kNotMapped);
-        snprintf(var, sizeof var, "DriveToURL.List.%d", ++rows);
-        VarPut(s, var, row);
+        rows.push_back(row);
     }
-    VarPutInt(s, "DriveToURL.List.0", rows);
+    ListRowsPut(s, "DriveToURL.List", rows);
     VarPut(s, "DriveToURL.Popup.Reply", "");
     VarPut(s, "DriveToURL.BtnPushed", "");
 }

@@ -11,6 +11,7 @@
 #include "core/dialogstep.h"
 #include "core/edition.h"
 #include "core/history.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -346,17 +347,14 @@ void DlgEncryptPathOffCommit(SessionContext* s) {
 }
 
 void DlgEncryptPathsShowOpen(SessionContext* s) {
-    int n = 0;
-    for (SListNode* node = s->encryptPathList.head; node; node = node->next) {
-        char var[48];
-        snprintf(var, sizeof var, "EncryptPathsShow.List.%d", ++n);
-        VarPut(s, var, reinterpret_cast<EncryptPathRec*>(node)->path);
-    }
-    if (n == 0) {
+    std::vector<std::string> rows;
+    for (SListNode* node = s->encryptPathList.head; node; node = node->next)
+        rows.push_back(reinterpret_cast<EncryptPathRec*>(node)->path);
+    if (rows.empty()) {
         MsgShow(s, "", "There are no paths registered for encryption.");
         return;
     }
-    VarPutInt(s, "EncryptPathsShow.List.0", n);
+    ListRowsPut(s, "EncryptPathsShow.List", rows);
     DialogOpenWith(s, "EncryptPathsShow", DlgEncryptPathsShowAnswer);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -87,6 +88,7 @@ void DlgFiltersOpen(SessionContext* s) {
     std::string header = "Annotation";
     if ((int)header.size() < width) header.append(width - header.size(), ' ');
     VarPut(s, "Filters.Header", (header + "   FileType").c_str());
+    std::vector<std::string> rows;
     for (int n = 1; n <= FILTERS_MAX; n++) {
         std::string f = Filter(s, n), row;
         if (!f.empty()) {
@@ -96,9 +98,9 @@ void DlgFiltersOpen(SessionContext* s) {
             if ((int)note.size() < width) note.append(width - note.size(), ' ');
             row = note + "   " + type;
         }
-        VarPut(s, ("Filters.List." + std::to_string(n)).c_str(), row.c_str());
+        rows.push_back(row);
     }
-    VarPutInt(s, "Filters.List.0", FILTERS_MAX);
+    ListRowsPut(s, "Filters.List", rows);
     VarPut(s, "Filters.Popup.Reply", "");
     DialogOpen(s, "filters", DlgFiltersCommit);
 }

@@ -6,6 +6,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -47,12 +48,7 @@ void DlgFlistHelpCommit(SessionContext* s) {
 
 void DlgFlistLcmdsOpen(SessionContext* s) {
     VarPut(s, "ZFLIST.LCMD", "");
-    for (int i = 0; i < kLcmdCount; i++) {
-        char var[40];
-        snprintf(var, sizeof var, "FlistLcmds.List.%d", i + 1);
-        VarPut(s, var, kLcmds[i]);
-    }
-    VarPutInt(s, "FlistLcmds.List.0", kLcmdCount);
+    ListRowsPut(s, "FlistLcmds.List", std::vector<std::string>(kLcmds, kLcmds + kLcmdCount));
     DialogOpen(s, "FlistLcmds", DlgFlistLcmdsCommit);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/options.h"
@@ -68,16 +69,15 @@ void ListAgain(SessionContext* s, const char* context) {
 
 void MapOpen(SessionContext* s, const KeyMapKind& k) {
     VarPut(s, "KeysMap.POPUP.REPLY", "");
-    int n = 0;
+    std::vector<std::string> rows;
     for (const KeyRun& run : k.runs) {
         for (int i = 0; i < run.count; i++) {
-            char row[KEYSMAP_ROW_MAX + 1], var[32];
+            char row[KEYSMAP_ROW_MAX + 1];
             KeysMapRowMake(s, k.context, run.names[i], row, sizeof row);
-            snprintf(var, sizeof var, "KeysMap.LIST.%d", ++n);
-            VarPut(s, var, row);
+            rows.push_back(row);
         }
     }
-    VarPutInt(s, "KeysMap.LIST.0", n);
+    ListRowsPut(s, "KeysMap.LIST", rows);
     VarPut(s, "ZKEYSMAP.CONTEXT", k.context);
     CallPcmdExecute(s, "DIALOG KEYSMAP");
 }

@@ -7,6 +7,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -42,24 +43,23 @@ void DlgLabelsOpen(SessionContext* s) { DlgLabelsOpenWith(s, ""); }
 void DlgLabelsOpenWith(SessionContext* s, const char* noneId) {
     TaskNode* top = TaskTop(s);
     EditRecord* e = top && top->kind == TASK_EDIT ? top->edit : nullptr;
-    int count = 0;
+    std::vector<std::string> rows;
     if (e) DataLinesNumber(e, nullptr);  // the rows show the record numbers
     for (DListNode* d = e ? e->lines.head : nullptr; d; d = d->next) {
         LineRecord* l = reinterpret_cast<LineRecord*>(d);
         if (l->type != LINE_DATA || l->Label()[0] != '.') continue;
-        char row[128], var[40];
+        char row[128];
         LabelsRowMake(l, row, sizeof row);
-        snprintf(var, sizeof var, "Labels.List.%d", ++count);
-        VarPut(s, var, row);
+        rows.push_back(row);
     }
-    if (count == 0) {
+    if (rows.empty()) {
         MsgShow(s, noneId, "No labels in this file.");
         return;
     }
     char title[EDIT_TEXT_FIELD + 16];
     snprintf(title, sizeof title, "Labels for %s", e->fileName);
     VarPut(s, "Labels.Title", title);
-    VarPutInt(s, "Labels.List.0", count);
+    ListRowsPut(s, "Labels.List", rows);
     VarPut(s, "Labels.Popup.Reply", "");
     VarPut(s, "Labels.List.Reply.0", "");
     DialogOpen(s, "Labels", DlgLabelsCommit);

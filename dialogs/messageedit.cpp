@@ -9,6 +9,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
@@ -52,16 +53,14 @@ void Say(SessionContext* s, const ListForm& f, const MsgForm& m) {
 void DlgMessagesOpen(SessionContext* s) {
     size_t width = 0;
     for (SListNode* n = s->msgRuleList.head; n; n = n->next) width = std::max(width, strlen(RuleOf(n)->msgId));
-    int rows = 0;
-    char name[32];
+    std::vector<std::string> rows;
     for (SListNode* n = s->msgRuleList.head; n; n = n->next) {
         std::string row = RuleOf(n)->msgId;
         row.append(width - row.size() + 3, ' ');
         row += RuleOf(n)->action;
-        snprintf(name, sizeof name, "Messages.List.%d", ++rows);
-        VarPut(s, name, row.c_str());
+        rows.push_back(row);
     }
-    VarPutInt(s, "Messages.List.0", rows);
+    ListRowsPut(s, "Messages.List", rows);
     std::string header = "ID";
     if (header.size() < width) header.append(width - header.size(), ' ');
     header += "    Action";

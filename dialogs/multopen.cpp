@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -106,14 +107,13 @@ void DlgMultopenCommit(SessionContext* s) {
         ErrorExit(s, "Invalid path:\n\n" + bad);
         return;
     }
-    int count = 0;
+    std::vector<std::string> paths;
     for (int i = 1; i <= MULTOPEN_ROWS; i++) {
         const char* path = VarGet(s, RowVar("ZMULTOPEN.PATH.%d", i).c_str());
         if (!*path || !VarIsTrue(s, RowVar("MULTOPEN.INCLUDE.%d", i).c_str())) continue;
-        count++;
-        VarPut(s, RowVar("ZMULT.PATH.%d", count).c_str(), path);
+        paths.push_back(path);
     }
-    VarPutInt(s, "ZMULT.PATH.0", count);
+    const int count = ListRowsPut(s, "ZMULT.PATH", paths);
     if (count == 0) {
         ErrorExit(s, "No paths were checked, no action was taken.");
         return;

@@ -9,6 +9,7 @@
 
 #include "core/dialogstep.h"
 #include "core/history.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -90,14 +91,7 @@ void PathsAnswer(SessionContext* s, const PathsForm& f) {
 }
 
 void DlgPathHistoryOpen(SessionContext* s) {
-    const long count = VarGetInt(s, "ZFLIST.PATH.0");
-    VarPutInt(s, "PathHistory.PathList.0", count);
-    for (long i = 1; i <= count; i++) {
-        char from[40], to[48];
-        snprintf(from, sizeof from, "ZFLIST.PATH.%ld", i);
-        snprintf(to, sizeof to, "PathHistory.PathList.%ld", i);
-        VarPut(s, to, VarGet(s, from));
-    }
+    ListRowsPut(s, "PathHistory.PathList", ListRowsGet(s, "ZFLIST.PATH"));
     VarPut(s, "PathHistory.POPUP.REPLY", "");
     VarPut(s, "PathHistory.PathList.REPLY.0", "");
     DialogOpen(s, "PathHistory", DlgPathHistoryCommit);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -158,7 +159,7 @@ void PropSheetRowsSet(SessionContext* s, const PropSheet* sheet, const char* hea
     std::string header = " Property";
     header.append(width + 1 - header.size(), ' ');
     VarPut(s, headerVar, (header + "   Value").c_str());
-    int n = 0;
+    std::vector<std::string> rows;
     for (PropSheetItem* i = sheet->head; i; i = i->next) {
         std::string row = i->name;
         row.append(width - row.size(), ' ');
@@ -166,9 +167,9 @@ void PropSheetRowsSet(SessionContext* s, const PropSheet* sheet, const char* hea
         if (i->type == PS_BOOL) row += strcmp(i->value, "TRUE") == 0 ? "ON" : "OFF";
         else if (i->type == PS_STRING && !i->value[0]) row += "NONE";
         else row += i->value;
-        VarPut(s, (std::string(listVar) + "." + std::to_string(++n)).c_str(), row.c_str());
+        rows.push_back(row);
     }
-    VarPutInt(s, (std::string(listVar) + ".0").c_str(), n);
+    ListRowsPut(s, listVar, rows);
 }
 
 void PropSheetListSet(SessionContext* s, const PropSheet* sheet) {

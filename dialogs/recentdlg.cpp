@@ -8,6 +8,7 @@
 #include "core/calls.h"
 #include "core/dialogstep.h"
 #include "core/history.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -122,11 +123,9 @@ void DlgFavoritesOpen(SessionContext* s) {
 }
 
 int FavoritesContains(SessionContext* s, const char* path) {
-    long count = VarGetInt(s, "Favorites.List.0");
-    for (long i = 1; i <= count; i++) {
-        char var[64], rowPath[VYN_PATH_MAX];
-        snprintf(var, sizeof var, "Favorites.List.%ld", i);
-        if (RecentRowPath(VarGet(s, var), rowPath, sizeof rowPath) == 0 && strcmp(rowPath, path) == 0) return 1;
+    for (const std::string& row : ListRowsGet(s, "Favorites.List")) {
+        char rowPath[VYN_PATH_MAX];
+        if (RecentRowPath(row.c_str(), rowPath, sizeof rowPath) == 0 && strcmp(rowPath, path) == 0) return 1;
     }
     return 0;
 }

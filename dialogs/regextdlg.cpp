@@ -8,6 +8,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
@@ -47,13 +48,14 @@ void RowEmpty(SessionContext* s, int n) {
 
 void DlgRegExtOpen(SessionContext* s) {
     const int count = VarGetInt(s, "ZREGEXT.0");
+    std::vector<std::string> rows;
     for (int n = 1; n <= count; n++) {
         char row[1024];
         snprintf(row, sizeof row, "%-9s  %-6s  %s", VarGet(s, RowVar("EXTENSION", n).c_str()),
                  VarGet(s, RowVar("INTERPRET", n).c_str()), VarGet(s, RowVar("EXECUTE", n).c_str()));
-        VarPut(s, ("RegExt.List." + std::to_string(n)).c_str(), row);
+        rows.push_back(row);
     }
-    VarPutInt(s, "RegExt.List.0", count);
+    ListRowsPut(s, "RegExt.List", rows);
     VarPut(s, "RegExt.FieldHeader", "Extension  Interp  Execute");
     VarPut(s, "RegExt.List.Reply.0", "0");
     VarPut(s, "RegExt.Popup.Reply", "");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/lists.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
@@ -19,10 +20,9 @@
 static SaveDeletedType* TypeOf(SListNode* n) { return reinterpret_cast<SaveDeletedType*>(n); }
 
 void DlgSaveDeletedTypesOpen(SessionContext* s) {
-    int n = 0;
-    for (SListNode* node = s->saveDeletedTypes.head; node; node = node->next)
-        VarPut(s, ("SaveDeletedTypes.List." + std::to_string(++n)).c_str(), TypeOf(node)->type);
-    VarPutInt(s, "SaveDeletedTypes.List.0", n);
+    std::vector<std::string> rows;
+    for (SListNode* node = s->saveDeletedTypes.head; node; node = node->next) rows.push_back(TypeOf(node)->type);
+    ListRowsPut(s, "SaveDeletedTypes.List", rows);
     VarPut(s, "SaveDeletedTypes.List.Reply.0", "0");
     VarPut(s, "SaveDeletedTypes.Popup.Reply", "");
     VarPut(s, "SaveDeletedTypes.BtnPushed", "");

@@ -8,6 +8,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -110,13 +111,9 @@ int TaskListRowsPut(SessionContext* s, const char* list, const std::vector<TaskL
     size_t width = 0;
     for (const TaskListItem& item : items)
         if (item.arrow) width = std::max(width, std::min(item.name.size(), static_cast<size_t>(TASKLIST_NAME_MAX)));
-    int rows = 0;
-    for (const TaskListItem& item : items) {
-        const std::string var = std::string(list) + "." + std::to_string(++rows);
-        VarPut(s, var.c_str(), item.arrow ? TaskListRow(item.name, width, item.detail).c_str() : item.name.c_str());
-    }
-    VarPutInt(s, (std::string(list) + ".0").c_str(), rows);
-    return rows;
+    std::vector<std::string> rows;
+    for (const TaskListItem& item : items) rows.push_back(item.arrow ? TaskListRow(item.name, width, item.detail) : item.name);
+    return ListRowsPut(s, list, rows);
 }
 
 void TaskListRowSplit(const std::string& row, std::string* name, std::string* detail) {

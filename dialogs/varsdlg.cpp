@@ -9,6 +9,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -29,8 +30,7 @@ static int NameWidth(SessionContext* s) { return s->varTable ? (int)s->varTable-
 
 void DlgVarsOpen(SessionContext* s) {
     int width = NameWidth(s);
-    int count = 0;
-    char var[40];
+    std::vector<std::string> rows;
     if (s->varTable) {
         for (int b = 0; b < 26; b++) {
             for (DListNode* n = s->varTable->buckets[b].head; n; n = n->next) {
@@ -40,16 +40,12 @@ void DlgVarsOpen(SessionContext* s) {
                 row.resize(width > (int)row.size() ? (size_t)width : row.size(), ' ');
                 row += v->persistent ? "    YES    " : "    NO     ";
                 row += VarHoldsKey(v->name) ? kKeyMask : v->value;
-                snprintf(var, sizeof var, "Vars.List.%d", ++count);
-                VarPut(s, var, row.c_str());
+                rows.push_back(row);
             }
         }
     }
-    for (int i = 0; i < VARS_BLANK_ROWS; i++) {
-        snprintf(var, sizeof var, "Vars.List.%d", ++count);
-        VarPut(s, var, "        ");
-    }
-    VarPutInt(s, "Vars.List.0", count);
+    rows.insert(rows.end(), VARS_BLANK_ROWS, "        ");
+    ListRowsPut(s, "Vars.List", rows);
     std::string header = "      Name";
     if (width > 10) header.resize((size_t)width, ' ');
     header += "  Persist        Value";
@@ -85,15 +81,13 @@ int VarsListFind(SessionContext* s, const char* name) {
     std::string text = name;
     if (text.size() > VAR_NAME_MAX) text.resize(VAR_NAME_MAX);
     for (char& c : text) c = AsciiUpper(c);
-    const long rows = VarGetInt(s, "Vars.List.0");
-    char var[40];
-    for (long i = 1; i <= rows; i++) {
-        snprintf(var, sizeof var, "Vars.List.%ld", i);
-        const char* row = VarGet(s, var);
+    const std::vector<std::string> rows = ListRowsGet(s, "Vars.List");
+    for (size_t i = 0; i < rows.size(); i++) {
+        const std::string& row = rows[i];
         size_t k = 0;
-        while (k < text.size() && row[k] && AsciiUpper(row[k]) == text[k]) k++;
+        while (k < text.size() && k < row.size() && AsciiUpper(row[k]) == text[k]) k++;
         if (k == text.size()) {
-            VarPutInt(s, "Vars.List.Top", i - 1);
+            VarPutInt(s, "Vars.List.Top", static_cast<long>(i));
             return 1;
         }
     }

@@ -13,6 +13,7 @@
 #include "core/calls.h"
 #include "core/dialogstep.h"
 #include "core/edition.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/pathsearch.h"
 #include "core/session.h"
@@ -98,16 +99,14 @@ void DlgWinSavedOpen(SessionContext* s) {
     std::vector<std::string> files;
     std::string mask = std::string(kKind) + ".*.txt";
     DirFileNames(s->userOptionsDir, mask.c_str(), &files);
-    int rows = 0;
+    std::vector<std::string> names;
     for (const std::string& f : files) {
         std::string name = PositionName(f);
         if (name.empty()) continue;
         for (char& c : name) c = AsciiUpper(c);
-        char var[40];
-        snprintf(var, sizeof var, "WinSaved.List.%d", ++rows);
-        VarPut(s, var, name.c_str());
+        names.push_back(name);
     }
-    VarPutInt(s, "WinSaved.List.0", rows);
+    const int rows = ListRowsPut(s, "WinSaved.List", names);
     if (rows == 0) {
         MsgShow(s, Edition().winSavedNoneId ? Edition().winSavedNoneId : "",
                 "No saved windows found.\n\nUse primary command  'WINDOWSAVE  name'  to save window position and "

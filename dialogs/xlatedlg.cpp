@@ -9,6 +9,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -114,17 +115,16 @@ void DlgXlateTblEditOpen(SessionContext* s) {
         MsgShowF(s, "", "Unable to Edit Translate Table:  %d", n);
         return;
     }
-    int rows = 0;
+    std::vector<std::string> rows;
     for (int code = t->firstCode; code < XLATE_TABLE_SIZE; code++) {
-        char codeHex[3], outHex[3], row[64], var[40];
+        char codeHex[3], outHex[3], row[64];
         XlateByteToHex((uint8_t)code, codeHex);
         XlateByteToHex(table[code], outHex);
         snprintf(row, sizeof row, "%03d %s %03d  (x%s %s x%s)", code, kArrow, table[code], codeHex, kArrow, outHex);
-        snprintf(var, sizeof var, "XlateTblEdit.LIST.%d", ++rows);
-        VarPut(s, var, row);
+        rows.push_back(row);
     }
-    assert(rows == XLATE_TABLE_SIZE - t->firstCode);
-    VarPutInt(s, "XlateTblEdit.LIST.0", rows);
+    assert(static_cast<int>(rows.size()) == XLATE_TABLE_SIZE - t->firstCode);
+    ListRowsPut(s, "XlateTblEdit.LIST", rows);
     VarPut(s, "XlateTblEdit.LIST.Top", "0");
     VarPut(s, "XlateTblEdit.LIST.REPLY.0", "0");
     VarPut(s, "XlateTblEdit.Popup.Reply", "");

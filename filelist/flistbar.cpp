@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
@@ -62,13 +63,8 @@ void FListTypeChoices(SessionContext* s) {
 static std::vector<std::string> ProfChoices(SessionContext* s) {
     FileProfListBuild(s);
     std::vector<std::string> names;
-    long count = VarGetInt(s, "FPType.List.0");
-    for (long n = 1; n <= count; ++n) {
-        char name[40];
-        snprintf(name, sizeof name, "FPType.List.%ld", n);
-        const char* v = VarGet(s, name);
-        if (v[0] && v[0] != '<') names.push_back(v);
-    }
+    for (const std::string& v : ListRowsGet(s, "FPType.List"))
+        if (!v.empty() && v[0] != '<') names.push_back(v);
     std::stable_sort(names.begin(), names.end());
     names.insert(names.begin(), "[Auto]");
     return names;

@@ -12,6 +12,7 @@
 
 #include "core/dialogstep.h"
 #include "core/edition.h"
+#include "core/listrows.h"
 #include "core/calls.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
@@ -298,16 +299,9 @@ static const struct {
               {"QRFFLCMD", "LCMDFLIST"}, {"QRFGPCMD", "PCMDGEN"}, {"CINTERP", "CINTERP"},
               {"CLIB", "CLIB"},         {"VYNSERVICE", "VYNSERVICE"}};
 
-static void RowPut(SessionContext* s, const char* prefix, int* n, const char* text) {
-    char var[64];
-    snprintf(var, sizeof var, "%s.%d", prefix, ++*n);
-    VarPut(s, var, text);
-}
-
 // Fills the rows of a list; 0, or -1 for a name that is no member list.
 static int MemberRowsSet(SessionContext* s, const char* listName) {
-    static const char kRows[] = "HelpMemberList.List";
-    int n = 0;
+    std::vector<std::string> listed;
     const PcmdTableEntry* table = nullptr;
     const char* title = nullptr;
     const char* const* rows = nullptr;
@@ -321,20 +315,15 @@ static int MemberRowsSet(SessionContext* s, const char* listName) {
     else if (strcmp(listName, "VYNSERVICE") == 0) rows = kVynService, title = "VYNservice Calls";
     else return -1;
     if (table) {
-        RowPut(s, kRows, &n, "Introduction");
-        RowPut(s, kRows, &n, "&");
-        RowPut(s, kRows, &n, ";");
-        if (table == EditCmdTable) {
-            RowPut(s, kRows, &n, ".");
-            RowPut(s, kRows, &n, ":");
-        }
+        listed = {"Introduction", "&", ";"};
+        if (table == EditCmdTable) listed.insert(listed.end(), {".", ":"});
         for (const PcmdTableEntry* t = table; t->word[0]; t++)
-            if (t->listed) RowPut(s, kRows, &n, t->word);
+            if (t->listed) listed.push_back(t->word);
     } else {
-        for (const char* const* r = rows; *r; r++) RowPut(s, kRows, &n, *r);
+        for (const char* const* r = rows; *r; r++) listed.push_back(*r);
     }
     VarPut(s, "ZHELPMLTTITLE", title);
-    VarPutInt(s, "HelpMemberList.List.0", n);
+    ListRowsPut(s, "HelpMemberList.List", listed);
     return 0;
 }
 
@@ -684,9 +673,8 @@ std::vector<const char*> HelpTocTitles(bool graphical) {
 }
 
 void HelpTocRowsSet(SessionContext* s, bool graphical) {
-    int n = 0;
-    for (const char* title : HelpTocTitles(graphical)) RowPut(s, "HelpTOC.List", &n, title);
-    VarPutInt(s, "HelpTOC.List.0", n);
+    const std::vector<const char*> titles = HelpTocTitles(graphical);
+    ListRowsPut(s, "HelpTOC.List", std::vector<std::string>(titles.begin(), titles.end()));
 }
 
 int HelpListFromContents(const char* listName) {

@@ -8,6 +8,7 @@
 
 #include "core/dialogstep.h"
 #include "core/calls.h"
+#include "core/listrows.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -68,7 +69,7 @@ void DialogMenu(SessionContext* s) {
         MsgShow(s, "", "DialogMenu:  no active menu.");
         return;
     }
-    int rows = 0;
+    std::vector<std::string> rows;
     if (SessionMenu* m = SessionMenuFind(s, menuName)) {
         size_t width = strlen(kHeaderItem);
         for (SListNode* n = m->items.head; n; n = n->next) width = std::max(width, strlen(ItemOf(n)->text));
@@ -79,13 +80,12 @@ void DialogMenu(SessionContext* s) {
             std::string row = ItemOf(n)->text;
             row.append(width - row.size() + 3, ' ');
             row += ItemOf(n)->command;
-            snprintf(name, sizeof name, "Menu.List.%d", ++rows);
-            VarPut(s, name, row.c_str());
+            rows.push_back(row);
         }
     } else {
         MsgShowF(s, "", "DialogMenu:  active menu not found:  %s", menuName);
     }
-    VarPutInt(s, "Menu.List.0", rows);
+    ListRowsPut(s, "Menu.List", rows);
     char title[128];
     snprintf(title, sizeof title, "Menu Items for  '%s'", menuName);
     VarPut(s, "ZMENU.DLG.TITLE", title);

@@ -7,6 +7,7 @@
 
 #include "core/dialogstep.h"
 #include "core/calls.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -18,12 +19,9 @@
 #include "core/history.h"
 
 void DlgRpcmdOpen(SessionContext* s) {
-    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) {
-        char var[32];
-        snprintf(var, sizeof var, "RPCMD.PCMDLIST.%d", i + 1);
-        VarPut(s, var, s->commandHistory[i][0] ? s->commandHistory[i] : "-");
-    }
-    VarPutInt(s, "RPCMD.PCMDLIST.0", VYN_HISTORY_ENTRIES);
+    std::vector<std::string> rows;
+    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) rows.push_back(s->commandHistory[i][0] ? s->commandHistory[i] : "-");
+    ListRowsPut(s, "RPCMD.PCMDLIST", rows);
     VarPut(s, "RPCMD.POPUP.REPLY", "");
     VarPut(s, "RPCMD.PCMDLIST.REPLY.0", "");
     DialogOpen(s, "rpcmd", DlgRpcmdCommit);

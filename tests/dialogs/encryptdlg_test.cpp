@@ -357,4 +357,22 @@ TEST(EncryptDialogs, FirstUseShowsTheNoticeAndEmptyListsSaySo) {
     EXPECT_EQ(0, TaskCount(d.t.s));
 }
 
+TEST(EncryptDialogs, RegisteredFoldersAreTheRowsOfTheirList) {
+    CryptDlg d;
+    const std::string first = d.t.Path("one"), second = d.t.Path("two");
+    for (const std::string& dir : {first, second}) {
+        CreateDirectoryA(dir.c_str(), nullptr);
+        ASSERT_EQ(0, EncryptPathRegister(d.t.s, dir.c_str(), "FolderKey42abc"));
+    }
+    VarPut(d.t.s, "EncryptPathsShow.List.3", "left from before");
+    Ui().messages.clear();
+    PcmdExecute(d.t.s, "DIALOG ENCRYPTPATHSSHOW");
+    EXPECT_EQ((std::vector<std::string>{"EncryptPathsShow"}), d.shown);
+    EXPECT_STREQ("2", VarGet(d.t.s, "EncryptPathsShow.List.0"));
+    std::vector<std::string> rows = {VarGet(d.t.s, "EncryptPathsShow.List.1"), VarGet(d.t.s, "EncryptPathsShow.List.2")};
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ((std::vector<std::string>{first, second}), rows);
+    EXPECT_EQ("", UiMessagesJoined());
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/listrows.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
@@ -34,15 +35,13 @@ void DlgFontListOpen(SessionContext* s) {
     char context[16];
     FontSpecFields cur;
     if (FontFaceDialogBegin(s, "ZFONTLISTTITLE", "FontList.Current", context, sizeof context, &cur) != 0) return;
-    char text[256];
-    int rows = 0;
+    std::vector<std::string> rows;
     for (SListNode* n = DialogStateGet(s)->fontFaces.head; n; n = n->next) {
         const char* face = reinterpret_cast<FontFaceNode*>(n)->name;
         if (!strcmp(context, "DISPLAY") && !strcmp(face, kPrintOnlyFace)) continue;
-        snprintf(text, sizeof text, "FontList.List.%d", ++rows);
-        VarPut(s, text, face);
+        rows.push_back(face);
     }
-    VarPutInt(s, "FontList.List.0", rows);
+    ListRowsPut(s, "FontList.List", rows);
     VarPut(s, "FontList.List.Top", "0");
     DialogRunTe(s, "FontList");
 }
