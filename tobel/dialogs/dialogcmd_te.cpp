@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -126,17 +128,15 @@ void FsResultVars(SessionContext* s) {
 // MENUBTNLIST: one entry per menu-bar button, its legend and the menu it drops down (or the command
 // it runs).
 void MenuBtnListVars(SessionContext* s) {
-    int n = 0;
+    std::vector<std::string> rows;
     for (MenuBarItem* i = MenuBarItems(); i; i = i->next) {
         char line[120];
         const char* opens = i->submenu[0] ? "menu " : i->command[0] ? "command " : "menu ";
         const char* what = i->submenu[0] ? i->submenu : i->command[0] ? i->command : i->legend;
         snprintf(line, sizeof line, "  %-16s %s%s", i->legend, opens, what);
-        char var[32];
-        snprintf(var, sizeof var, "MenuBtnList.List.%d", ++n);
-        VarPut(s, var, line);
+        rows.push_back(line);
     }
-    VarPutInt(s, "MenuBtnList.List.0", n);
+    ListRowsPut(s, "MenuBtnList.List", rows);
 }
 
 // The open step of DIALOG PROPERTY: the information dialog of ZFILEPROPSPEC.

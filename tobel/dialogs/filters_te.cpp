@@ -10,6 +10,7 @@
 
 #include "core/calls.h"
 #include "core/history.h"
+#include "core/listrows.h"
 #include "core/optgroups.h"
 #include "core/options.h"
 #include "core/session.h"
@@ -45,17 +46,14 @@ const HistoryDialog kTypeHistory = {"FlistHistoryExt", "Ext", HISTORY_TYPES, fal
 void HistoryOpen(SessionContext* s, const HistoryDialog& d) {
     int count = 0;
     char* const* entries = HistorySlots(s, d.store, &count);
-    int k = 0;
-    const std::string list = std::string(d.definition) + ".List";
-    while (k < count && entries[k][0]) {
-        Put(s, Indexed(list.c_str(), k + 1), entries[k]);
-        k++;
-    }
-    if (!k) {
+    std::vector<std::string> rows;
+    for (int k = 0; k < count && entries[k][0]; k++) rows.push_back(entries[k]);
+    if (rows.empty()) {
         MsgShowTeF(s, "", "No history yet for %s.", d.what);
         return;
     }
-    Put(s, list + ".0", std::to_string(k));
+    const std::string list = std::string(d.definition) + ".List";
+    ListRowsPut(s, list.c_str(), rows);
     Put(s, list + ".Top", "0");
     DialogRunTe(s, d.definition);
 }
@@ -143,11 +141,12 @@ void DlgFlistHistoryExtCommit(SessionContext* s) { HistoryCommit(s, kTypeHistory
 
 void DlgFlistLcmdListOpen(SessionContext* s) {
     // The user line commands are the Flist group's rows after the find bounds, LCMD.AA to LCMD.A9.
+    std::vector<std::string> rows;
     for (int i = 1; i < kFlistRowCountTe; i++) {
         const OptKeyword& row = kFlistRowsTe[i];
-        Put(s, Indexed("FlistLcmdList.List", i), std::string(row.keyword + strlen("LCMD.")) + "   " + VarGet(s, row.var));
+        rows.push_back(std::string(row.keyword + strlen("LCMD.")) + "   " + VarGet(s, row.var));
     }
-    VarPutInt(s, "FlistLcmdList.List.0", kFlistRowCountTe - 1);
+    ListRowsPut(s, "FlistLcmdList.List", rows);
     DialogRunTe(s, "FLISTLCMDLIST");
 }
 
