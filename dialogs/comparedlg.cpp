@@ -56,9 +56,12 @@ void CompareRefuse(SessionContext* s, const char* text) {
 // The dialog asked for again, its fields from the settings.
 void CompareAgain(SessionContext* s) { UiCommandPost(s, "DIALOG COMPARE"); }
 
-// The chosen file becomes the setting; a cancelled chooser keeps the one there was. The chooser
-// starts in the folder of the file named so far, with its extension's mask.
+// The chosen file becomes the setting; a cancelled chooser keeps the one there was. What was
+// typed in the other fields becomes their settings, so that the dialog shown again keeps it. The
+// chooser starts in the folder of the file named so far, with its extension's mask.
 void CompareBrowse(SessionContext* s, const char* setting, const char* from) {
+    for (const auto& f : kFields)
+        if (strcmp(f.setting, setting) != 0) VarPut(s, f.setting, VarGet(s, f.field));
     char dir[VYN_PATH_MAX], mask[64];
     FileSpecSplit(s, dir, sizeof dir, mask, sizeof mask, from);
     const std::string start = std::string("=") + dir;

@@ -253,9 +253,13 @@ TEST(CompareDialog, BrowseChoosesAFileOrKeepsTheSetting) {
         };
         Ui().openFiles.clear();
         // Button 2 with the new file empty starts in the old file's folder with its extension.
+        // The columns typed stay in the dialog shown again.
         auto fields = CompareFields(o, "", "Quick", "2");
+        fields["Compare.ColStart"] = "5";
         u.Run("COMPARE", {{"compare", fields, 0}, {"compare", {}, 3}});
         EXPECT_EQ(pick.empty() ? n : pick, VarGet(u.s(), "ZCOMP.SPEC.NEW"));
+        EXPECT_STREQ("5", VarGet(u.s(), "Compare.ColStart"));
+        EXPECT_EQ(o, VarGet(u.s(), "Compare.SpecOld"));
         ASSERT_EQ(1u, Ui().openFiles.size());
         EXPECT_NE(std::string::npos, Ui().openFiles[0].find("|" + u.o.t.dir + "|"));
         EXPECT_EQ("compare compare", u.Dialogs());
