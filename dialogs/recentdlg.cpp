@@ -136,15 +136,7 @@ static void FavoritesAgain(SessionContext* s) {
 }
 
 // The chosen file joins the list, unless it is there already.
-static void FavoriteChosenAdd(SessionContext* s, const char* path) {
-    if (!strrchr(path, '\\')) {
-        // No folder to show beside the name.
-    } else if (FavoritesContains(s, path)) {
-        MsgShowF(s, "", "File already in Favorites List:\n%s", path);
-    } else if (HistoryAdd(s, HISTORY_FAVORITES, path) == 0) {
-        MsgShowF(s, "STATICLIST15", "Added file to Favorites List:\n%s", path);
-    }
-}
+static void FavoriteChosenAdd(SessionContext* s, const char* path) { FavoriteAddRun(s, path, kFavoriteAddShared); }
 
 // Any file from the drive's root for the list, which is shown again, a cancel changing nothing.
 static void FavoritesAdd(SessionContext* s) {
@@ -209,4 +201,36 @@ void DlgRecentCommit(SessionContext* s) {
     }
     TaskFreeTop(s);
     ListWalk(s, a, kForm);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A file added to the favourites.
+
+const FavoriteAddForm kFavoriteAddShared = {
+    MsgShow, 1, {"", "File already in Favorites List:\n%s"}, {"STATICLIST15", "Added file to Favorites List:\n%s"},
+    {}, 0};
+
+// One of the form's messages about the file, when it has one.
+static void FavoriteSay(SessionContext* s, const FavoriteAddForm& f, const MsgForm& m, const char* path) {
+    if (!m.text) return;
+    // One byte more than a message holds, so that a text too long is seen as such.
+    char text[MSG_TEXT_MAX + 2];
+    snprintf(text, sizeof text, m.text, path);
+    f.say(s, m.id, text);
+}
+
+int FavoriteAddRun(SessionContext* s, const char* path, const FavoriteAddForm& f) {
+    // Without a folder there is nothing to show beside the name.
+    if (f.folderNeeded && !strrchr(path, '\\')) return -1;
+    if (f.already.text && FavoritesContains(s, path)) {
+        FavoriteSay(s, f, f.already, path);
+        return -1;
+    }
+    if (HistoryAdd(s, HISTORY_FAVORITES, path) != 0) {
+        FavoriteSay(s, f, f.refused, path);
+        return -1;
+    }
+    if (f.writeNow) HistoryWrite(s, HISTORY_FAVORITES);
+    FavoriteSay(s, f, f.added, path);
+    return 0;
 }

@@ -44,3 +44,23 @@ void DlgRecentCommit(SessionContext* s);
 
 // A list row ("name  In: dir\") back to its path; 0, or -1 (out empty) for a row without "In:".
 int RecentRowPath(const char* row, char* out, unsigned size);
+
+// How an edition adds a file to the Favorites list (FavoriteAddRun): the checks it makes, what it
+// says and whether it writes the store itself.
+struct FavoriteAddForm {
+    // How its messages are shown (msgId "" for none).
+    void (*say)(SessionContext* s, const char* msgId, const char* text);
+    int folderNeeded;  // 1: a file without a folder is passed over, nothing said
+    MsgForm already;   // a file the Favorites dialog's rows hold already (FavoritesContains), %s the
+                       // file (text null: not looked for, the store takes it again)
+    MsgForm added;     // the file joined, %s the file (text null: nothing said)
+    MsgForm refused;   // the store refused it (full, or its list unread), %s the file (text null:
+                       // nothing said)
+    int writeNow;      // 1: the store written as soon as the file joined (HistoryWrite)
+};
+// KalverEdition's form: a folder needed, a file listed already refused, the list written as it
+// changes.
+extern const FavoriteAddForm kFavoriteAddShared;
+// Adds the file to the favourites store (HISTORY_FAVORITES) as the form says: 0 when it joined,
+// -1 when it was passed over or refused (the store as it was).
+int FavoriteAddRun(SessionContext* s, const char* path, const FavoriteAddForm& f);

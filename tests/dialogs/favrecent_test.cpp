@@ -154,6 +154,38 @@ TEST(FavoritesDialog, NewRefusesAFileAlreadyListedAndCancelKeepsTheList) {
     }
 }
 
+// KalverEdition's add of one file: a name without a folder and a file listed already are passed
+// over, a list that cannot be read refuses it silently (the list shown again says so), else the
+// file joins the list on disk and the user is told.
+TEST(FavoritesDialog, AddOfAFileRefusesNoFolderAListedFileAndAnUnreadList) {
+    struct Case {
+        const char* what;
+        bool listed;     // the list file holds a and c first (else there is none)
+        int chosen;      // 0: a bare name, 1: b, 2: c
+        int rc;
+        const char* said;   // %s the file
+        bool bJoins;
+    } cases[] = {
+        {"bare name", true, 0, -1, "", false},
+        {"listed already", true, 2, -1, "File already in Favorites List:\n%s", false},
+        {"new file", true, 1, 0, "STATICLIST15: Added file to Favorites List:\n%s", true},
+        {"no list file", false, 1, -1, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListFixture f;
+        if (c.listed) f.FavoritesWrite({f.a, f.c});
+        RecentListDlg(f.t.s, "Favorites", "FAVORITES");
+        const std::string before = f.Favorites();
+        const std::string path = c.chosen == 0 ? "beta.txt" : c.chosen == 1 ? f.b : f.c;
+        EXPECT_EQ(c.rc, FavoriteAddRun(f.t.s, path.c_str(), kFavoriteAddShared));
+        char said[VYN_PATH_MAX + 64];
+        snprintf(said, sizeof said, c.said, path.c_str());
+        EXPECT_EQ(said, UiMessagesJoined());
+        EXPECT_EQ(c.bJoins ? before + f.b + "\r\n" : before, f.Favorites());
+    }
+}
+
 TEST(FavoritesDialog, XcludeTakesTheSelectedFilesOutAndShowsTheRest) {
     ListFixture f;
     f.FavoritesWrite({f.a, f.b, f.c});

@@ -13,6 +13,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "dialogs/recentdlg.h"
 #include "edit/editrec.h"
 #include "filelist/flist.h"
 #include "tobel/core/msg_te.h"
@@ -29,12 +30,10 @@ void TitlePanelNameTe(SessionContext* s, char* out, int size) {
 }
 
 int FavoriteAdd(SessionContext* s, const char* fileSpec) {
-    if (HistoryAdd(s, HISTORY_FAVORITES, fileSpec) == 0) {
-        HistoryWrite(s, HISTORY_FAVORITES);
-        return 0;
-    }
-    MsgShowTe(s, "", "Favorites List is full, delete an entry to make room for new entry.");
-    return -1;
+    // Any file, listed already or not, into the first empty slot, the file written at once.
+    static const FavoriteAddForm kForm = {
+        MsgShowTe, 0, {}, {}, {"", "Favorites List is full, delete an entry to make room for new entry."}, 1};
+    return FavoriteAddRun(s, fileSpec, kForm);
 }
 
 // ---------------------------------------------------------------------------------------------
