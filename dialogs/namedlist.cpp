@@ -12,6 +12,7 @@
 #include "core/calls.h"
 #include "core/dialogstep.h"
 #include "core/history.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -63,12 +64,6 @@ std::string ScopeDir(SessionContext* s, const char* scope) {
 void NewAgain(SessionContext* s) {
     TaskFreeTop(s);
     UiCommandPost(s, "DIALOG DYNLISTNEW");
-}
-
-
-// Adds the rows of the named-list files of dir, scope as given; returns the next row number.
-int DirRowsAdd(SessionContext* s, const std::string& dir, const char* scope, int row) {
-    return row + DynListDirRowsAdd(s, kDynListFormShared, dir.c_str(), scope, row);
 }
 
 }  // namespace
@@ -148,11 +143,11 @@ int DynListReadForm(SessionContext* s, const DynListForm& form, const char* dir,
 }
 
 // The rows of the files of the list, read from dir, in the form (the list freed).
-static int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirList* list, const char* dir,
-                              const char* scope, int first) {
-    if (!list) return 0;
+static std::vector<std::string> DynListRowsForm(SessionContext* s, const DynListForm& form, DirList* list,
+                                                const char* dir, const char* scope) {
+    std::vector<std::string> rows;
+    if (!list) return rows;
     int width = kNameColumn;
-    int added = 0;
     for (DListNode* n = list->files.head; n; n = n->next) {
         const DirEntry* e = reinterpret_cast<const DirEntry*>(n);
         // The scan also matches the short forms of long names: only the long form is a list.
@@ -172,29 +167,29 @@ static int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirLis
         char row[DYNLIST_LINE_MAX + 1];
         if (scope) snprintf(row, sizeof row, "%-*s  %s - %s", width, upper, scope, description);
         else snprintf(row, sizeof row, "%-*s  %s", width, upper, description);
-        char var[48];
-        snprintf(var, sizeof var, "DynListOpen.List.%d", first + added);
-        VarPut(s, var, row);
-        added++;
+        rows.push_back(row);
     }
     DirListFree(list);
-    return added;
+    return rows;
 }
 
-int DynListDirRowsAdd(SessionContext* s, const DynListForm& form, const char* dir, const char* scope, int first) {
-    if (!*dir) return 0;
+std::vector<std::string> DynListDirRows(SessionContext* s, const DynListForm& form, const char* dir, const char* scope) {
+    if (!*dir) return {};
     char mask[64];
     snprintf(mask, sizeof mask, "%s.*.txt", kBase);
     DirList* list = DirListBuild(s, nullptr, dir, mask, "", 0, 1, 0);
-    return DynListRowsAddForm(s, form, list, dir, scope, first);
+    return DynListRowsForm(s, form, list, dir, scope);
 }
 
 void DlgDynListOpenOpen(SessionContext* s) {
     const std::string user = ScopeDir(s, "User"), all = ScopeDir(s, "AllUser");
-    int row = DirRowsAdd(s, user, "User", 1);
+    std::vector<std::string> rows = DynListDirRows(s, kDynListFormShared, user.c_str(), "User");
     // One directory serving both scopes is listed once, as the user's.
-    if (user.empty() || !PathsSame(user.c_str(), all.c_str())) row = DirRowsAdd(s, all, "AllUser", row);
-    VarPutInt(s, "DynListOpen.List.0", row - 1);
+    if (user.empty() || !PathsSame(user.c_str(), all.c_str())) {
+        const std::vector<std::string> more = DynListDirRows(s, kDynListFormShared, all.c_str(), "AllUser");
+        rows.insert(rows.end(), more.begin(), more.end());
+    }
+    ListRowsPut(s, "DynListOpen.List", rows);
     DynListOpenFromTop(s, kDialectShared, {"", "No lists found, use 'New' button to create."});
     DialogOpen(s, "DynListOpen", DlgDynListOpenCommit);
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/msg.h"
 
@@ -63,11 +64,11 @@ extern const DynListForm kDynListFormShared;
 
 // DIALOG DYNLISTOPEN, LISTDYNAMIC: the rows of both directories, then the dialog.
 void DlgDynListOpenOpen(SessionContext* s);
-// Adds a row DynListOpen.List.<first..> for each named-list file of dir (none when dir is empty);
-// returns the number of rows added. A row is the name padded to the longest name met so far (at
-// least 22 characters), two blanks, then the scope and " - " when one is given (null: none), and
-// the description the file holds in the form (the form's text when there is none).
-int DynListDirRowsAdd(SessionContext* s, const DynListForm& form, const char* dir, const char* scope, int first);
+// The rows of DynListOpen for the named-list files of dir (none when dir is empty), put with their
+// count by ListRowsPut (core/listrows.h). A row is the name padded to the longest name met so far
+// (at least 22 characters), two blanks, then the scope and " - " when one is given (null: none),
+// and the description the file holds in the form (the form's text when there is none).
+std::vector<std::string> DynListDirRows(SessionContext* s, const DynListForm& form, const char* dir, const char* scope);
 // The rows of DynListOpen (their count in DynListOpen.List.0) shown from the top with none chosen,
 // and none said in the dialect's words when there are no rows.
 void DynListOpenFromTop(SessionContext* s, const DialogDialect& d, const MsgForm& none);

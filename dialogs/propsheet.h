@@ -40,6 +40,9 @@ struct PropSheet {
     uint32_t editorPending;          // the editor's answer comes later and shows the sheet again
     char viewOnly[160];              // not empty: the values are only shown, and this is what a
                                      // request to edit one says instead of opening its editor
+    // The owner's step applying one confirmed value ("name=value") at once, as its editor is
+    // committed: 0, or -1 after its message; null: the value waits for the done step.
+    int (*apply)(SessionContext* s, PropSheet* sheet, const char* text);
 };
 
 // A new empty sheet, which becomes the session's current one; a sheet that is current still is

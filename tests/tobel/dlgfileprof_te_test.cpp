@@ -169,6 +169,27 @@ TEST_F(ProfileList, NewProfileOpensItsSheet) {
     EXPECT_EQ(PanelStackText().substr(0, 28), "dialog:PSLIST dialog:FPTYPE ");
 }
 
+// A value changed as the user changes it (E beside its row on the sheet's list, the value typed in
+// its editor, ENTER) is written to the profile's file at once, and the list comes back.
+TEST_F(ProfileList, AValueChangedInItsEditorIsWrittenAtOnce) {
+    FileProfileEditBegin(s, "TXT");
+    Dialog("FPRECFMF");
+    ASSERT_EQ(Top(), "dialog:PSLIST") << Said();
+    int row = 0;
+    for (int n = 1; n <= VarGetInt(s, "PsList.List.0") && !row; n++)
+        if (Var(("PsList.List." + std::to_string(n)).c_str()).rfind("AnnotationWidth ", 0) == 0) row = n;
+    ASSERT_GT(row, 0);
+    LineType(row, "e");
+    Enter();
+    ASSERT_EQ(Top(), "dialog:PSNUMBER") << Said();
+    FieldType(1, "12");
+    Enter();
+    EXPECT_EQ(Top(), "dialog:PSLIST") << Said();
+    const std::string written = FileRead(user + "\\VynFileProf.TXT.txt");
+    EXPECT_NE(written.find("AnnotationWidth=12\r\n"), std::string::npos) << written;
+    EXPECT_EQ(Said(), "");
+}
+
 // The sheet of the profile in editing: its format's rows and the Ruler row, titled by the profile.
 // A change is refused while an edit uses the profile; otherwise it is stored and written at once,
 // and the ruler flag reads back.

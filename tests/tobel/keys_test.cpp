@@ -296,7 +296,7 @@ TEST_F(PanelKeys, FunctionKeysAndKeyMaps) {
         int result;
         const char* shown;  // in the command field after the key, or the message
     } cases[] = {
-        {5, "", "", 0, "ID:  DLM95\n\nF5  has no mapping value."},
+        {5, "", "", 0, "ID:  DLM95\n\nF5  has no mapping value.\n\nInvoke OPTIONS, item KEYS, to assign a mapping value."},
         {49, "", "", 0, ""},
     };
     for (const Case& c : cases) {

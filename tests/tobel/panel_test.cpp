@@ -229,7 +229,7 @@ TEST_F(PanelObjects, KeyMapWithoutValueSaysWhichKey) {
     Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(KeyMapValueGet(s, out, sizeof out, "ALT", "f"), 0);
     EXPECT_STREQ(out, "");
-    EXPECT_NE(LastMessage().find("ALT+F  has no mapping value.\n\nInvoke OPTIONS, item KEYS, to assign a mapping value."),
+    EXPECT_NE(LastMessage().find("ID:  DLM96\n\nALT+F  has no mapping value.\n\nInvoke OPTIONS, item KEYS, to assign a mapping value."),
               std::string::npos)
         << LastMessage();
     VarPut(s, "ZCTRLSHIFT.A", "FIND x");

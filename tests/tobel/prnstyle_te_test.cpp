@@ -163,6 +163,26 @@ TEST_F(PrintStyleDialogsTe, EditStartsTheSheetAndEachChangeIsSaved) {
     PropSheetFree(s, s->propSheet);
 }
 
+// A value changed as the user changes it (E beside its row on the sheet's list, the value typed in
+// its editor, ENTER) is saved with the style at once, and the list comes back.
+TEST_F(PrintStyleDialogsTe, AValueChangedInItsEditorIsSavedAtOnce) {
+    Run("DIALOG PSTLLIST");
+    LineCommand(RowOf("WIDE"), "e");
+    Enter();
+    ASSERT_EQ(Top(), "dialog:PSLIST") << UiMessagesJoined();
+    LineCommand(2, "e");  // MarginTop
+    Enter();
+    ASSERT_EQ(Top(), "dialog:PSNUMBER") << UiMessagesJoined();
+    Type(1, "5");
+    Enter();
+    EXPECT_EQ(Top(), "dialog:PSLIST") << UiMessagesJoined();
+    const std::string style = FileRead(user + "\\VynPrntStyle.wide.txt");
+    EXPECT_NE(style.find("Describe=Landscape\r\nTopMarg=5\r\n"), std::string::npos) << style;
+    EXPECT_STREQ(VarGet(s, "ZPRNSTYLE"), "WIDE");
+    EXPECT_FALSE(Shown("PROPSHEET")) << UiMessagesJoined();
+    PropSheetFree(s, s->propSheet);
+}
+
 // PSTLNEW names its styles NEW1, NEW2, ... by the persistent counter; a new style is saved only
 // once it has a description.
 TEST_F(PrintStyleDialogsTe, NewStylesAreNumberedAndNeedADescription) {

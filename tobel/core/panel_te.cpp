@@ -336,7 +336,7 @@ int KeyMapValueGet(SessionContext* s, char* out, int size, const char* map, cons
     StrCopyField(shown, name + 1);
     StrUpper(shown);
     if (char* dot = strchr(shown, '.')) *dot = '+';
-    MsgShowTeF(s, "DLM96", "%s  has no mapping value.\n\nInvoke OPTIONS, item KEYS, to assign a mapping value.", shown);
+    KeyNoValueSay(s, "DLM96", shown);
     return 0;
 }
 
@@ -416,4 +416,8 @@ int DLMAddObjIn(TextPanel* p, const char* name, const char* text, const char* ex
                 int displayWidth, int contentWidth, int element) {
     const int fg = ElemFg(element), bg = ElemBg(element);
     return DLMAddObj(p, name, text, extra, type, row, col, displayWidth, contentWidth, fg, bg);
+}
+
+void KeyNoValueSay(SessionContext* s, const char* id, const char* shown) {
+    MsgShowTeF(s, id, "%s  has no mapping value.\n\nInvoke OPTIONS, item KEYS, to assign a mapping value.", shown);
 }

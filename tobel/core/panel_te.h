@@ -107,3 +107,7 @@ void MainWndPanelRebuild(SessionContext* s, int clientWidth, int clientHeight, i
 // A new panel for the client area as it is, after the cell size changed: the window keeps its
 // place and size, and nothing is shown on the panel until its owner shows the current panel.
 void MainWndPanelRenew(SessionContext* s, int clientWidth, int clientHeight);
+
+// Says that the key shown as shown (F5, ALT+F) has no mapping value and how to assign one, with
+// the message id id.
+void KeyNoValueSay(SessionContext* s, const char* id, const char* shown);

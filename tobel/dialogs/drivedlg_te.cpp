@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/listrows.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -92,8 +93,7 @@ void DlgDriveToURLCommitTe(SessionContext* s) {
 
 void DlgDynListOpenOpenTe(SessionContext* s) {
     if (!VarIsTrue(s, "ZDYNLISTCOMPILED")) {
-        const int rows = DynListDirRowsAdd(s, kDynListFormTe, ListDir(s).c_str(), nullptr, 1);
-        VarPutInt(s, "DynListOpen.List.0", rows);
+        ListRowsPut(s, "DynListOpen.List", DynListDirRows(s, kDynListFormTe, ListDir(s).c_str(), nullptr));
         VarPut(s, "ZDYNLISTCOMPILED", "TRUE");
     }
     DynListOpenFromTop(s, kDialectTe, {"DLGDYNLIST5", "No Dynamic Lists found, use 'New' button to create."});

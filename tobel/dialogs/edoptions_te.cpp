@@ -111,10 +111,14 @@ int PopupCmdsPropertyAdd(SessionContext* s) {
     return s->propSheet ? PropertyAdd(s, s->propSheet, kRows[kPopupRow].name, "string", joined.c_str()) : -1;
 }
 
+// The sheet's apply step: the row the value names.
+int SheetRowApply(SessionContext* s, PropSheet*, const char* text) { return EditOptionsPropApply(s, text); }
+
 }  // namespace
 
 void DlgEditOptionsOpen(SessionContext* s) {
     PropSheet* sheet = PropSheetBegin(s, "Editor Options", "EDITOPTIONS");
+    sheet->apply = SheetRowApply;
     bool shown = true;
     for (int i = 0; i < kRowCount; i++) {
         const int rc = i == kPopupRow ? PopupCmdsPropertyAdd(s)

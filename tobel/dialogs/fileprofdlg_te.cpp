@@ -49,6 +49,11 @@ void ProfileDelete(SessionContext* s, const DialogAnswerRow& row, const char* na
 // A profile a sheet holds, freed with the sheet.
 void ProfileFree(void* p) { FileProfFree(static_cast<FileProfile*>(p)); }
 
+// The sheet's apply step: the value set in the profile the sheet holds, which writes it.
+int ProfileRowApply(SessionContext* s, PropSheet* sheet, const char* text) {
+    return FileProfilePropertySet(s, static_cast<FileProfile*>(sheet->context), text);
+}
+
 // The sheet of the profile in editing for a record format, shown when all its rows were added. The
 // sheet holds the profile from then on (freed with it, and another can be taken into editing);
 // each change is written at once, none while an edit uses the profile.
@@ -63,6 +68,7 @@ void SheetOpen(SessionContext* s, char letter) {
     s->fpEditProfile = nullptr;
     p->saveEach = 1;
     sheet->contextFree = ProfileFree;
+    sheet->apply = ProfileRowApply;
     CallPcmdExecute(s, "DIALOG PSLIST");
 }
 

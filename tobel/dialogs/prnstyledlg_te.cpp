@@ -15,12 +15,18 @@ namespace {
 
 const char kList[] = "PstlList.List";
 
+// The sheet's apply step: the value set in the style the sheet holds, which saves it.
+int StyleRowApply(SessionContext* s, PropSheet* sheet, const char* text) {
+    return PrnStylePropertySet(s, static_cast<PrnStyleRecord*>(sheet->context), text);
+}
+
 // The sheet of the record, each change saved as it is applied: 0, or -1 when it could not be made
 // (after its message).
 int SheetShow(SessionContext* s, PrnStyleRecord* rec) {
     PropSheet* sheet = PrnStyleSheetStart(s, rec);
     if (!sheet) return -1;
     PrnStyleSheetKeep(sheet, rec)->saveEach = 1;
+    sheet->apply = StyleRowApply;
     DialogLaunch(s, "PSLIST");
     return 0;
 }

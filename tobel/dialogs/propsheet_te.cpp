@@ -2,19 +2,15 @@
 // applied when its editor is committed.
 #include "tobel/dialogs/propsheet_te.h"
 
-#include <cstring>
 #include <string>
 
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/fileprofdlg.h"
 #include "dialogs/listwalk.h"
-#include "dialogs/prnstyledlg.h"
 #include "dialogs/propedit.h"
 #include "dialogs/propsheet.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/dialogs/edoptions_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 
@@ -42,17 +38,11 @@ const PropEditForm kEditForm = {MsgShowTe, {"PROPSHEET65", kLcmdMissing}, {"", n
                                 {"PROPSHEET55", "Property '%s' is read-only, it can not be edited."},
                                 kNumberRefusals, kStringRefusals, 1, "PsNumber.Range", "%d,%d"};
 
-// Hands "name=value" to the current sheet kind's apply step (EDITOPTIONS, FILEPROF, PRINTSTYLE);
-// its result, or -1 for a sheet of another kind or none.
+// Hands "name=value" to the current sheet's apply step; its result, or -1 for a sheet without
+// one or none.
 int SheetApply(SessionContext* s, const char* text) {
     PropSheet* sheet = s->propSheet;
-    if (!sheet) return -1;
-    if (!strcmp(sheet->name, "EDITOPTIONS")) return EditOptionsPropApply(s, text);
-    if (!strcmp(sheet->name, "FILEPROF") && sheet->context)
-        return FileProfilePropertySet(s, static_cast<FileProfile*>(sheet->context), text);
-    if (!strcmp(sheet->name, "PRINTSTYLE") && sheet->context)
-        return PrnStylePropertySet(s, static_cast<PrnStyleRecord*>(sheet->context), text);
-    return -1;
+    return sheet && sheet->apply ? sheet->apply(s, sheet, text) : -1;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Property-sheet panels: the current property sheet shown as the list dialog PSLIST, the line
 // command E (or S) on one entry opening the editor of its type (PSNUMBER, PSSTRING, PSCHOICE,
-// PSBOOL), whose ENTER checks the value and hands "name=value" to the sheet kind's apply step
+// PSBOOL), whose ENTER checks the value and hands "name=value" to the sheet's own apply step
 // at once.
 #pragma once
 

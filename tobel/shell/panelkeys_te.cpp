@@ -667,7 +667,9 @@ int PanelPfKeyRun(TextPanel* p, int n) {
     char value[KEY_VALUE_MAX];
     PfKeyValue(p->s, value, n);
     if (!value[0]) {
-        MsgShowTeF(p->s, "DLM95", "F%d  has no mapping value.\n\nInvoke OPTIONS, item KEYS, to assign a mapping value.", n);
+        char shown[8];
+        snprintf(shown, sizeof shown, "F%d", n);
+        KeyNoValueSay(p->s, "DLM95", shown);
         return 0;
     }
     if (PanelStackTop()) KeyMapRunAs(p->s, kPfKeyForm, value);
