@@ -131,8 +131,8 @@ void DlgPathAssociateNewCommit(SessionContext* s) {
         if (!error) {
             if (!replaces.empty()) PathAssociateDelete(s, replaces.c_str());
             VarPut(s, kReplacesVar, "");
-            for (char& c : path) c = AsciiUpper(c);
-            for (char& c : prof) c = AsciiUpper(c);
+            path = StrUpperCopy(path.c_str());
+            prof = StrUpperCopy(prof.c_str());
             const int n = PathAssociateCount(s) + 1;
             VarPut(s, PathVar(n).c_str(), path.c_str());
             VarPut(s, ProfVar(n).c_str(), prof.c_str());
