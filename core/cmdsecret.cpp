@@ -34,8 +34,7 @@ static int IsCipherVerb(const std::string& verb) {
 
 int PcmdLineHoldsKey(SessionContext* s, const char* commandLine) {
     if (!commandLine) return 0;
-    std::string upper = commandLine;
-    for (char& c : upper) c = AsciiUpper(c);
+    std::string upper = StrUpperCopy(commandLine);
     if (HoldsKeyOperand(upper)) return 1;
     // Each segment's verb (segments are split at ';' outside quotes, as the dispatcher splits them).
     size_t i = 0;
@@ -48,8 +47,7 @@ int PcmdLineHoldsKey(SessionContext* s, const char* commandLine) {
         if (s && verb.size() < 64) {
             AliasNode* a = AliasFind(&s->cmdAliases, verb.c_str());
             if (a) {
-                std::string actual = a->actual;
-                for (char& c : actual) c = AsciiUpper(c);
+                std::string actual = StrUpperCopy(a->actual);
                 if (IsCipherVerb(actual)) return 1;
             }
         }

@@ -78,8 +78,7 @@ void ColorPairCheck(SessionContext* s, int selector, const char* text, const Col
 // ---- File-profile list ----
 
 void StoredObjMarkerIn(const char* dir, int, char* row, size_t size) {
-    std::string upper = dir;
-    for (char& c : upper) c = AsciiUpper(c);
+    std::string upper = StrUpperCopy(dir);
     snprintf(row, size, "<In: %s>", upper.c_str());
 }
 
@@ -126,7 +125,7 @@ void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base
                 // <base>.<name>.txt: the name, upper-cased.
                 std::string object = file.substr(strlen(base) + 1);
                 object = object.substr(0, object.find('.'));
-                for (char& c : object) c = AsciiUpper(c);
+                object = StrUpperCopy(object.c_str());
                 bool earlier = false;
                 for (const std::string& e : seen)
                     if (e == object) earlier = true;

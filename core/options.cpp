@@ -247,10 +247,7 @@ static int OptAlternativeAllows(const char* alt, size_t n, const char* value, in
         int count = 0;
         for (const char* p = value; count < 4;) {
             size_t len = count < 3 ? strcspn(p, ",") : strlen(p);
-            std::string part(p, len);
-            while (!part.empty() && part.front() == ' ') part.erase(0, 1);
-            while (!part.empty() && part.back() == ' ') part.pop_back();
-            parts[count++] = part;
+            parts[count++] = StrBlanksCut(std::string(p, len));
             if (!p[len]) break;
             p += len + 1;
         }

@@ -193,7 +193,7 @@ void PostedCommandRun(SessionContext* s, const char* posted) {
 
 int TaskSwapAllowedAs(SessionContext* s, int count, const TaskSwapForm& form) {
     if (count < 2) {
-        form.show(s, form.tooFew.id, form.tooFew.text);
+        MsgFormShow(s, form.show, form.tooFew);
         return 0;
     }
     if (count >= 3 && VarIsTrue(s, "ZWANTTASKLIST")) {

@@ -102,9 +102,7 @@ const char* CommandAliasRefusal(const std::string& alias, const std::string& act
 
 void EditCommit(SessionContext* s, const AliasKind& k) {
     std::string aliasVar = Var(k.edit, "Alias"), actualVar = Var(k.edit, "Actual");
-    std::string alias = VarGet(s, aliasVar.c_str()), actual = VarGet(s, actualVar.c_str());
-    for (char& c : alias) c = AsciiUpper(c);
-    for (char& c : actual) c = AsciiUpper(c);
+    std::string alias = StrUpperCopy(VarGet(s, aliasVar.c_str())), actual = StrUpperCopy(VarGet(s, actualVar.c_str()));
     VarPut(s, aliasVar.c_str(), alias.c_str());
     VarPut(s, actualVar.c_str(), actual.c_str());
     char buffer[128];

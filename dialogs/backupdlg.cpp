@@ -160,10 +160,7 @@ void DlgBackupNewCommit(SessionContext* s) {
     std::string from = VarGet(s, "BackupNew.From"), to = VarGet(s, "BackupNew.To");
     char message[600];
     const char* refusal = nullptr;
-    auto trim = [](std::string& t) {
-        size_t b = t.find_first_not_of(' ');
-        t = b == std::string::npos ? "" : t.substr(b, t.find_last_not_of(' ') - b + 1);
-    };
+    auto trim = [](std::string& t) { t = StrBlanksCut(t); };
     if (from.empty()) {
         refusal = "FROM path required.";
     } else if (from == "*" && to == "*") {

@@ -241,8 +241,7 @@ int ClrTypeNameCheck(SessionContext* s, const char* type) {
 }
 
 int ClrTypeNameTake(SessionContext* s, const char* typed, const char* none, std::string* type) {
-    *type = StrBlanksCut(typed);
-    for (char& c : *type) c = AsciiUpper(c);
+    *type = StrUpperCopy(StrBlanksCut(typed).c_str());
     if (type->empty()) {
         if (none) MsgShow(s, "", none);
         return 1;
@@ -251,8 +250,7 @@ int ClrTypeNameTake(SessionContext* s, const char* typed, const char* none, std:
 }
 
 void DlgClrModeCommit(SessionContext* s) {
-    std::string button = VarGet(s, "ClrMode.BtnPushed");
-    for (char& c : button) c = AsciiUpper(c);
+    std::string button = StrUpperCopy(VarGet(s, "ClrMode.BtnPushed"));
     if (button == "EDIT WORD COLORS...") UiCommandPost(s, "DIALOG CLRWORD");
     else if (button == "EDIT FIELD COLORS...") UiCommandPost(s, "DIALOG CLRFIELD");
 }

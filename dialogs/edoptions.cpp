@@ -69,8 +69,7 @@ int RowApply(SessionContext* s, const EditorOptionRow& row, const char* value, E
     switch (row.effect) {
     case EDOPT_OWN: return own ? own(s, row, value) : -1;
     case EDOPT_UPPER: {
-        std::string upper = value;
-        for (char& c : upper) c = AsciiUpper(c);
+        std::string upper = StrUpperCopy(value);
         VarPut(s, row.var, upper.c_str());
         return 0;
     }
@@ -155,8 +154,7 @@ void DlgEdOptGenDone(SessionContext* s, PropSheet* sheet) {
 }
 
 void DlgEdOptCommit(SessionContext* s) {
-    std::string button = VarGet(s, "EdOpt.BtnPushed");
-    for (char& c : button) c = AsciiUpper(c);
+    std::string button = StrUpperCopy(VarGet(s, "EdOpt.BtnPushed"));
     if (button == "GENERAL") UiCommandPost(s, "DIALOG EDOPTGEN");
 }
 

@@ -163,7 +163,7 @@ void FPNewAnswer(SessionContext* s, const DialogDialect& d) {
         snprintf(message, sizeof message, "File type too long, at most %d characters:  %s", PROF_NAME_MAX, type.c_str());
         refusal = message;
     } else {
-        for (char& c : type) c = AsciiUpper(c);
+        type = StrUpperCopy(type.c_str());
         if (type == "AUTO") {
             refusal = "Not allowed to create File Profile for file type:  AUTO";
         } else if (ProfileFileExists(s, type.c_str())) {
@@ -549,12 +549,10 @@ int PropertyStore(SessionContext* s, FileProfile* p, const std::string& n, const
     else if (n == "Xmacro") TextStore(s, p, p->Xmacro, name, v);
     else if (n == "TabKeyStopsAt") TextStore(s, p, p->TabKeyStopsAt, name, v);
     else if (n == "LanguageTemplate") {
-        std::string upper = v;
-        for (char& c : upper) c = AsciiUpper(c);
+        std::string upper = StrUpperCopy(v);
         TextStore(s, p, p->Template, name, upper.c_str());
     } else if (n == "ColorBrowse" || n == "ColorEdit" || n == "ColorView") {
-        std::string upper = v;
-        for (char& c : upper) c = AsciiUpper(c);
+        std::string upper = StrUpperCopy(v);
         char* field = n == "ColorBrowse" ? p->ColorBrowse : n == "ColorEdit" ? p->ColorEdit : p->ColorView;
         ClrSpec** spec = n == "ColorBrowse" ? &p->clrBrowse : n == "ColorEdit" ? &p->clrEdit : &p->clrView;
         if (upper.size() >= sizeof p->ColorEdit) {

@@ -67,8 +67,7 @@ std::string FirstContextWord() {
 
 // The context named by ZFONTCONTEXT, upper-cased; "" after a message when it names none.
 std::string FontContext(SessionContext* s) {
-    std::string context = VarGet(s, "ZFONTCONTEXT");
-    for (char& c : context) c = AsciiUpper(c);
+    std::string context = StrUpperCopy(VarGet(s, "ZFONTCONTEXT"));
     if (FontContextKnown(context)) return context;
     MsgShowF(s, "", "Font context must be %s:  '%s'", ContextWords(", ", " or ").c_str(), VarGet(s, "ZFONTCONTEXT"));
     return "";
@@ -298,8 +297,7 @@ void FontSetCommand(SessionContext* s, const char* operand) {
         FontSetUsage(s);
         return;
     }
-    std::string context = fields[0];
-    for (char& c : context) c = AsciiUpper(c);
+    std::string context = StrUpperCopy(fields[0].c_str());
     if (!FontContextKnown(context)) {
         MsgShowF(s, IdOrNone(Edition().fontSetContextId), "FONTSET requires context parameter:\n\nP1 = %s\n\nExample:   fontset  %s,...",
                  ContextWords(" | ", " | ").c_str(), FirstContextWord().c_str());

@@ -146,13 +146,11 @@ void DlgMergeLinesCommit(SessionContext* s) {
 
     char toExt[MERGE_EXT_MAX + 1], fromExt[MERGE_EXT_MAX + 1];
     MergeFileExt(toFull.c_str(), toExt);
-    std::string toUpper = toFull;
-    for (char& c : toUpper) c = AsciiUpper(c);
+    std::string toUpper = StrUpperCopy(toFull.c_str());
     for (int k = 0; k < count; k++) {
         const Row& r = rows[used[k]];
         MergeFileExt(r.full.c_str(), fromExt);
-        std::string fromUpper = r.full;
-        for (char& c : fromUpper) c = AsciiUpper(c);
+        std::string fromUpper = StrUpperCopy(r.full.c_str());
         const int notQualified = !Qualified(r.full.c_str());
         const int extDiffers = strcmp(fromExt, toExt) != 0;
         const int same = fromUpper == toUpper;

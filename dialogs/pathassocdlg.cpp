@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/listrows.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -59,14 +61,15 @@ void PathAssociateDelete(SessionContext* s, const char* element) {
 int PathExtIsValid(const char* element) { return strpbrk(element, ":\\ ") == nullptr; }
 
 void DlgPathAssociateOpen(SessionContext* s) {
-    int rows = 0;
+    // The complete pairs: a path without its profile ends the list.
+    std::vector<std::string> rows;
     for (int n = 1;; n++) {
         std::string path = VarGet(s, PathVar(n).c_str()), prof = VarGet(s, ProfVar(n).c_str());
         if (path.empty() || prof.empty()) break;
         if (path.size() < 16) path.append(16 - path.size(), ' ');
-        VarPut(s, ("PathAssociate.List." + std::to_string(++rows)).c_str(), (path + "   " + prof).c_str());
+        rows.push_back(path + "   " + prof);
     }
-    VarPutInt(s, "PathAssociate.List.0", PathAssociateCount(s));
+    ListRowsPut(s, "PathAssociate.List", rows);
     VarPut(s, "PathAssociate.Popup.Reply", "");
     DialogOpen(s, "PathAssociate", DlgPathAssociateCommit);
 }
@@ -131,8 +134,8 @@ void DlgPathAssociateNewCommit(SessionContext* s) {
         if (!error) {
             if (!replaces.empty()) PathAssociateDelete(s, replaces.c_str());
             VarPut(s, kReplacesVar, "");
-            for (char& c : path) c = AsciiUpper(c);
-            for (char& c : prof) c = AsciiUpper(c);
+            path = StrUpperCopy(path.c_str());
+            prof = StrUpperCopy(prof.c_str());
             const int n = PathAssociateCount(s) + 1;
             VarPut(s, PathVar(n).c_str(), path.c_str());
             VarPut(s, ProfVar(n).c_str(), prof.c_str());

@@ -86,8 +86,7 @@ int PropertyAdd(SessionContext* s, PropSheet* sheet, const char* name, const cha
         MsgShowF(s, "", "PropertyAdd: duplicate property: %s", name);
         return -1;
     }
-    std::string upper = spec;
-    for (char& c : upper) c = AsciiUpper(c);
+    std::string upper = StrUpperCopy(spec);
     PropSheetItem item = {};
     std::vector<std::string> items;
     if (upper == "STRING") {
@@ -216,7 +215,7 @@ static const PropEditForm kEditForm = {MsgShow, {"", "Select a property before c
 int PropSheetCommit(SessionContext* s, PropSheet* sheet) {
     std::string choice = VarGet(s, "PropSheet.Popup.Reply");
     if (choice.empty()) choice = VarGet(s, "PropSheet.BtnPushed");
-    for (char& c : choice) c = AsciiUpper(c);
+    choice = StrUpperCopy(choice.c_str());
     if (choice == "OK") return 1;
     if (choice != "EDIT") {
         MsgShowF(s, "", "PropertSheet: unknown operation requested:  %s", choice.c_str());

@@ -123,8 +123,7 @@ void DlgRegExtEditCommit(SessionContext* s) {
                         {nullptr, RegExtEditAgain, true});
         return;
     }
-    std::string ext = VarGet(s, "RegExtEdit.Extension");
-    for (char& c : ext) c = AsciiUpper(c);
+    std::string ext = StrUpperCopy(VarGet(s, "RegExtEdit.Extension"));
     VarPut(s, "RegExtEdit.Extension", ext.c_str());
     const std::string exec = VarGet(s, "RegExtEdit.Execute");
     if (exec.empty() || !FileExists(exec.c_str())) {

@@ -177,8 +177,7 @@ void DlgUserCmd2Commit(SessionContext* s) {
         FieldsAgain(s);
         return;
     }
-    std::string name = VarGet(s, "UserCmd2.Name");
-    for (char& c : name) c = AsciiUpper(c);
+    std::string name = StrUpperCopy(VarGet(s, "UserCmd2.Name"));
     VarPut(s, "UserCmd2.Name", name.c_str());
     for (char c : name) {
         if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) {

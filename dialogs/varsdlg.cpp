@@ -61,9 +61,8 @@ static void ListAgain(SessionContext* s) {
 }
 
 void DlgVarFindAnswer(SessionContext* s, const VarFindForm& f) {
-    std::string text = VarGet(s, f.field);
+    std::string text = StrUpperCopy(VarGet(s, f.field));
     if (text.size() > VAR_NAME_MAX) text.resize(VAR_NAME_MAX);
-    for (char& c : text) c = AsciiUpper(c);
     if (f.backFirst) DialogShowAgain(s, *f.dialect, DLG_AGAIN_BACK, f.name);
     if (text.empty()) f.dialect->say(s, f.empty.id, f.empty.text);
     else if (!VarsListFind(s, text.c_str())) DialectSayF(*f.dialect, s, f.notFound.id, f.notFound.text, text.c_str());
@@ -78,9 +77,8 @@ void DlgVarFindCommit(SessionContext* s) {
 }
 
 int VarsListFind(SessionContext* s, const char* name) {
-    std::string text = name;
+    std::string text = StrUpperCopy(name);
     if (text.size() > VAR_NAME_MAX) text.resize(VAR_NAME_MAX);
-    for (char& c : text) c = AsciiUpper(c);
     const std::vector<std::string> rows = ListRowsGet(s, "Vars.List");
     for (size_t i = 0; i < rows.size(); i++) {
         const std::string& row = rows[i];

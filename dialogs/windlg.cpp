@@ -101,9 +101,8 @@ void DlgWinSavedOpen(SessionContext* s) {
     DirFileNames(s->userOptionsDir, mask.c_str(), &files);
     std::vector<std::string> names;
     for (const std::string& f : files) {
-        std::string name = PositionName(f);
+        const std::string name = StrUpperCopy(PositionName(f).c_str());
         if (name.empty()) continue;
-        for (char& c : name) c = AsciiUpper(c);
         names.push_back(name);
     }
     const int rows = ListRowsPut(s, "WinSaved.List", names);

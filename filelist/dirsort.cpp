@@ -8,6 +8,7 @@
 
 #include "core/calls.h"
 #include "core/msg.h"
+#include "core/session.h"
 #include "core/vars.h"
 #include "filelist/flistview.h"
 
@@ -69,8 +70,7 @@ void DirListSortByExt(DList* list, const char* direction) {
     const bool d = Descending(direction);
     // The no-extension group comes first ascending, last descending; groups keep their order.
     auto key = [](DirEntry* e) {
-        std::string x(e->ext);
-        for (char& c : x) c = AsciiUpper(c);
+        std::string x = StrUpperCopy(e->ext);
         return std::make_pair(x.empty() ? 0 : 1, x);
     };
     Reorder(list, key, [d](const auto& a, const auto& b) {
@@ -148,7 +148,7 @@ static void ExtRunsOrder(DList* list) {
         std::string out(strlen(e->name) + 1, 0);
         FileNameStripExt(e->name, &out[0]);
         out.resize(strlen(out.c_str()));
-        for (char& c : out) c = AsciiUpper(c);
+        out = StrUpperCopy(out.c_str());
         return out;
     };
     DList done = {};
@@ -219,8 +219,7 @@ int DirListSortIn(SessionContext* s, DirList* list, const char* text, const DirS
     static const char* const kShown[] = {"Name", "Ext", "Size", "Date", "Attr", "Action", "Path"};
     int key = 0, keys = 0;
     std::string dir;
-    std::string t = text ? text : "";
-    for (char& c : t) c = AsciiUpper(c);
+    std::string t = StrUpperCopy(text ? text : "");
     size_t i = 0;
     while (i < t.size()) {
         while (i < t.size() && t[i] == ' ') ++i;

@@ -3,15 +3,9 @@
 
 #include <cstring>
 
+#include "core/itemlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistkeys.h"
-
-// Whether text is one of the absent verbs.
-static bool Absent(const char* text, const char* const* absent) {
-    for (const char* const* a = absent; a && *a; ++a)
-        if (strcmp(*a, text) == 0) return true;
-    return false;
-}
 
 std::vector<const FListPopupItem*> FListPopupOffered(const FList* fl, const char* const* absent) {
     // The table's last two rows are the recycle directory's own.
@@ -19,7 +13,7 @@ std::vector<const FListPopupItem*> FListPopupOffered(const FList* fl, const char
     std::vector<const FListPopupItem*> items;
     for (int i = 0; i < offered; ++i) {
         const FListPopupItem& it = kFListPopupItems[i];
-        if (it.text && Absent(it.text, absent)) continue;
+        if (it.text && WordListed(absent, it.text)) continue;
         // A separator right after a separator: nothing stood between them.
         if (!it.text && !items.empty() && !items.back()->text) items.pop_back();
         items.push_back(&it);

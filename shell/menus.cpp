@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/itemlist.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/options.h"
@@ -90,8 +91,7 @@ static void MenuItemsEnable(SessionContext* s, const char* menu, const char* con
     int index = 0;
     for (SListNode* n = m->items.head; n; n = n->next, ++index) {
         const SessionMenuItem* item = reinterpret_cast<const SessionMenuItem*>(n);
-        for (const char* const* t = texts; *t; ++t)
-            if (strcmp(item->text, *t) == 0) UiMenuItemEnable(s, menu, index, enable);
+        if (WordListed(texts, item->text)) UiMenuItemEnable(s, menu, index, enable);
     }
 }
 

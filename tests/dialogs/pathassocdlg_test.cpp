@@ -90,4 +90,16 @@ TEST(PathAssociateDialogs, Operations) {
     }
 }
 
+// A path read without its profile (the group file's last PATH line alone) is no row: the list
+// holds the complete pairs only, with no empty row after them.
+TEST(PathAssociateDialogs, PathWithoutProfileIsNoRow) {
+    PathDialogs f;
+    VarPut(f.t.s, "ZPATH.ASSOCIATE.PATH4", "LIB");
+    VarPut(f.t.s, "PathAssociate.List.4", "");
+    f.steps = {{"PathAssociate", {}, 3}};
+    DialogCommand(f.t.s, "PATHASSOCIATE");
+    EXPECT_STREQ(VarGet(f.t.s, "PathAssociate.List.0"), "3");
+    EXPECT_STREQ(VarGet(f.t.s, "PathAssociate.List.3"), "ABCDEFGHIJKLMNOPQRST   TXT");
+}
+
 }  // namespace

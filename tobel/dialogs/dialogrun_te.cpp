@@ -310,9 +310,8 @@ DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
     DialogAnswer a;
     const int n = rows >= 0 ? rows : DialogListCountOf(s, list);
     for (int i = 1; i <= n; i++) {
-        std::string lcmd = StrBlanksCut(VarGet(s, LcmdVar(i).c_str()));
+        std::string lcmd = StrUpperCopy(StrBlanksCut(VarGet(s, LcmdVar(i).c_str())).c_str());
         if (lcmd.size() > 63) lcmd.resize(63);
-        for (char& c : lcmd) c = AsciiUpper(c);
         if (!lcmd.empty()) a.rows.push_back({i, DialogListEntryOf(s, list, i), lcmd});
     }
     return a;
