@@ -51,9 +51,6 @@ void FListLcmdPendingSet(FList* fl, DirEntry* e);
 void FListMassOpenToldReset();
 // Runs the pending line commands (FILELIST OPEN).
 void FListLcmdsRun(SessionContext* s);
-// The command word of a line command's first non-blank letter (word holds 16 bytes); 0, or -1 for
-// a letter that is no line command.
-int FListLcmdWord(const char* pending, char* word);
 // Records the entry's last action and hands the word to the file services (a directory with an
 // open word is opened as a new File List). 0 to go on, -1 to stop the run.
 int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* word);
