@@ -276,6 +276,22 @@ TEST_F(PanelKeys, ScrollKeysTakeTheFieldAsTheAmount) {
         EXPECT_STREQ(field, "") << c.field;
         EXPECT_EQ(Caret(), c.caret) << c.field;
     }
+    // Page Up and Page Down: with Ctrl TOP and BOTTOM, the field left as it is; else the scroll.
+    const struct {
+        int up, ctrl;
+        const char* field;
+        const char* run;
+        const char* left;  // in the field after
+    } pages[] = {{1, 1, "5", "TOP", "5"}, {0, 1, "", "BOTTOM", ""}, {0, 0, "3", "DOWN 3", ""}};
+    for (const auto& c : pages) {
+        CommandsRecorded commands;
+        PcmdFieldSet(p, c.field);
+        PanelKeyPage(p, c.up, c.ctrl);
+        EXPECT_EQ(CommandsRecorded::Lines(), std::vector<std::string>{c.run}) << c.run;
+        char field[PANEL_MAX_COLS + 1];
+        PcmdFieldTextGet(p, field);
+        EXPECT_STREQ(field, c.left) << c.run;
+    }
 }
 
 TEST_F(PanelKeys, EnterTakesTheCommandIntoTheHistory) {

@@ -33,6 +33,8 @@ void PanelKeyBackspace(TextPanel* p);
 void PanelKeyDelete(TextPanel* p);
 void PanelEnterAction(TextPanel* p);
 void PanelKeyScroll(TextPanel* p, const char* verb);
+// Page Up (up set) or Page Down: TOP or BOTTOM with Ctrl, else the scroll with the field's amount.
+void PanelKeyPage(TextPanel* p, int up, int ctrl);
 int PanelPfKeyRun(TextPanel* p, int n);
 void PanelKeyMapRun(TextPanel* p, const char* map, const char* key);
 void PanelCharTyped(TextPanel* p, char c);

@@ -649,6 +649,10 @@ void PanelKeyScroll(TextPanel* p, const char* verb) {
     if (p) ScrollKeyRun(p->s, kScrollKeyForm, verb);
 }
 
+void PanelKeyPage(TextPanel* p, int up, int ctrl) {
+    if (p) PageKeyRun(p->s, kScrollKeyForm, up, ctrl);
+}
+
 // The edit a line command's selection is of.
 static EditRecord* LineCmdEdit(SessionContext*) { return EditCurrentTe(); }
 

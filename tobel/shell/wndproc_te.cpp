@@ -177,8 +177,8 @@ static void KeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
         if (lp & (1 << 24)) PanelActionRun(p, Te()->numEnterAction);
         else PanelActionRun(p, ctrl ? Te()->ctrlEnterAction : Te()->enterAction);
         break;
-    case VK_PRIOR: ctrl ? (void)CallPcmdExecute(s, "TOP") : PanelKeyScroll(p, "UP"); break;
-    case VK_NEXT: ctrl ? (void)CallPcmdExecute(s, "BOTTOM") : PanelKeyScroll(p, "DOWN"); break;
+    case VK_PRIOR: PanelKeyPage(p, 1, ctrl); break;
+    case VK_NEXT: PanelKeyPage(p, 0, ctrl); break;
     case VK_END: ctrl ? CtrlKeyCommandRun(s, "ZCTRL.END") : PanelKeyEnd(p); break;
     case VK_HOME: PcmdFieldFocus(p); break;
     case VK_LEFT: PanelKeyLeft(p); break;
