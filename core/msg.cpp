@@ -353,7 +353,9 @@ MsgIdAction* MsgRuleFind(SessionContext* s, const char* msgId) {
 
 void MsgFormShow(SessionContext* s, void (*show)(SessionContext* s, const char* msgId, const char* text),
                  const MsgForm& m, const char* argument) {
-    char text[MSG_TEXT_MAX + 1];
+    // One byte more than a message may hold, as MsgShowAsV: a text that comes out longer is seen
+    // as too long by the display, not cut to a length that passes.
+    char text[MSG_TEXT_MAX + 2];
     if (argument) snprintf(text, sizeof text, m.text, argument);
     show(s, m.id, argument ? text : m.text);
 }

@@ -212,11 +212,7 @@ const FavoriteAddForm kFavoriteAddShared = {
 
 // One of the form's messages about the file, when it has one.
 static void FavoriteSay(SessionContext* s, const FavoriteAddForm& f, const MsgForm& m, const char* path) {
-    if (!m.text) return;
-    // One byte more than a message holds, so that a text too long is seen as such.
-    char text[MSG_TEXT_MAX + 2];
-    snprintf(text, sizeof text, m.text, path);
-    f.say(s, m.id, text);
+    if (m.text) MsgFormShow(s, f.say, m, path);
 }
 
 int FavoriteAddRun(SessionContext* s, const char* path, const FavoriteAddForm& f) {
