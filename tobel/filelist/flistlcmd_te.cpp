@@ -2,14 +2,12 @@
 // line commands of the list rows, run by the shared engine in this edition's form.
 #include "tobel/filelist/flistlcmd_te.h"
 
-#include <cassert>
 #include <cstdio>
 #include <cstring>
 
 #include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "filelist/dirlist.h"
@@ -18,6 +16,7 @@
 #include "filelist/flistcmds.h"
 #include "filelist/flistfields.h"
 #include "filelist/flistlcmd.h"
+#include "filelist/flistlcmdtyped.h"
 #include "filelist/flistview.h"
 #include "shell/cmdkeep.h"
 #include "tobel/filelist/fileserv_te.h"
@@ -29,8 +28,6 @@
 #include "tobel/core/panel_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
-
-static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
 
 // ---------------------------------------------------------------------------------------------
 // This edition's form of the line-command run
@@ -110,15 +107,9 @@ char FListModeLetterTe(FList* fl) {
     return ft && ft->modeChar ? ft->modeChar : 'B';
 }
 
-void FListPendingSetTe(const FListTe* ft, DirEntry* e, const char* text) {
-    StrCopyField(e->pending, text);
-    if (!strcmp(e->pending, "S")) e->pending[0] = FListModeLetterTe(ft->fl);
-    else if (!strcmp(e->pending, "SS")) e->pending[0] = e->pending[1] = FListModeLetterTe(ft->fl);
-}
-
 void FListLcmdParse(SessionContext* s, FListTe* ft) {
     TextPanel* p = Te()->panel;
-    bool doubleSaid = false, oneSaid = false, dirOpen = false;
+    FListLcmdTyping typing{};
     for (int i = 0; p && i < ft->listRowCount && i < FLISTTE_ROWS; ++i) {
         char name[32];
         snprintf(name, sizeof name, "FLISTLCMD.%d", i);
@@ -128,28 +119,7 @@ void FListLcmdParse(SessionContext* s, FListTe* ft) {
         DLMObjTextGet(o, text);
         DLMObjSetText(o, "");
         DirEntry* e = ft->rowKind[i] == FROW_ENTRY ? ft->rowEntry[i] : nullptr;
-        if (!e) continue;
-        if (!text[0]) {
-            e->pending[0] = 0;
-            continue;
-        }
-        StrUpper(text);
-        if (e->isDir && strchr("SBEV", text[0])) {
-            if (text[1] == text[0] && !text[2]) {
-                if (!doubleSaid)
-                    MsgShowF(s, "", "%s  not allowed on directory entry.\n\nOnly allowed to open one directory at a time.",
-                             text);
-                doubleSaid = true;
-                continue;
-            }
-            if (dirOpen) {
-                if (!oneSaid) MsgShow(s, "", "Only allowed to open one directory at a time.");
-                oneSaid = true;
-                continue;
-            }
-            dirOpen = true;
-        }
-        FListPendingSetTe(ft, e, text);
+        if (e) FListLcmdTyped(s, e, text, FListModeLetterTe(ft->fl), &typing);
     }
 }
 
@@ -157,14 +127,7 @@ void FListLcmdPass(SessionContext* s, FListTe* ft) {
     FList* fl = ft->fl;
     if (!fl->dirList) return;
     if (ft->selectionActive) {
-        char cmd[32];
-        StrCopyField(cmd, ft->selectionCommand[0] ? ft->selectionCommand : "S");
-        StrUpper(cmd);
-        if (!strcmp(cmd, "S")) cmd[0] = FListModeLetterTe(ft->fl);
-        for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
-            for (DListNode* n = chain->head; n; n = n->next)
-                if (EntryOf(n)->selected) StrCopyField(EntryOf(n)->pending, cmd);
-        FListSelectClear(fl);
+        FListSelectedTake(fl, ft->selectionCommand, FListModeLetterTe(fl));
         ft->selectionActive = 0;
     } else {
         FListLcmdParse(s, ft);
