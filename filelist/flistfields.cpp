@@ -20,6 +20,13 @@ void FListPathKept(SessionContext* s, const char* path) {
     HistoryWrite(s, HISTORY_PATHS);
 }
 
+void FListStartKept(SessionContext* s, FList* fl, bool multi) {
+    VarPut(s, "ZMULTOPEN", multi ? "TRUE" : "FALSE");
+    if (multi && fl->paths.head) VarPut(s, "ZFLISTPXBPATH", fl->paths.head->path);
+    if (!multi) HistoryAdd(s, HISTORY_PATHS, fl->path);
+    HistoryAdd(s, HISTORY_TYPES, fl->type);
+}
+
 // The profile field: "[Auto]" when emptied, else a file profile that exists, or refused (emptied).
 static void ProfTake(SessionContext* s, const char* typed, FListFieldsTaken* out) {
     if (SameNoCase(typed, VarGet(s, "ZFLIST.PROF"))) return;

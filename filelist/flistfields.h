@@ -32,6 +32,10 @@ struct FListFieldsTaken {
 // changed path or type goes into the list, its variables and the top of its history (written out).
 FListFieldsTaken FListFieldsTake(SessionContext* s, FList* fl, const char* listPath, const FListFieldsTyped& typed,
                                  const FListDirMaskForm& mask);
+// A File List fl just started (multi: of several paths) kept: ZMULTOPEN says which, the path field
+// shows the first of several paths, and the path (of one) and the type join their histories (not
+// written).
+void FListStartKept(SessionContext* s, FList* fl, bool multi);
 // A folder the user went to from a File List: the path field's value from now on and the top of the
 // path history (written out).
 void FListPathKept(SessionContext* s, const char* path);
