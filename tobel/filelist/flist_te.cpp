@@ -12,14 +12,15 @@
 #include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/history.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "filelist/dirlist.h"
 #include "filelist/dirsort.h"
+#include "filelist/dirsortlast.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
+#include "filelist/flistfields.h"
 #include "filelist/flistlayout.h"
 #include "tobel/filelist/flistpanel_te.h"
 #include "tobel/core/calls_te.h"
@@ -107,12 +108,7 @@ int DirListSortTe(SessionContext* s, DirList* list, const char* operand) {
 }
 
 void FListResortLast(SessionContext* s, FListTe* ft) {
-    if (!ft || !ft->fl || !ft->fl->dirList) return;
-    char operand[64];
-    snprintf(operand, sizeof operand, "%.15s %.15s", VarGet(s, "ZFLIST.LASTSORT.FIELD"),
-             VarGet(s, "ZFLIST.LASTSORT.DIRECTION"));
-    if (!strcmp(operand, " ")) snprintf(operand, sizeof operand, "NAME A");
-    DirListSortTe(s, ft->fl->dirList, operand);
+    if (ft && ft->fl && ft->fl->dirList) DirListSortLast(s, ft->fl->dirList, kDirSortTobel);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -154,12 +150,9 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
         PanelReshow(s);
         return;
     }
-    VarPut(s, "ZMULTOPEN", multi ? "TRUE" : "FALSE");
-    if (multi && fl->paths.head) VarPut(s, "ZFLISTPXBPATH", fl->paths.head->path);
+    FListStartKept(s, fl, multi);
     // The shared start names the task after ZFLIST.PATH; the title is the list's own.
     FListTitleTextTe(s, FListTeOf(fl));
-    if (!multi) HistoryAdd(s, HISTORY_PATHS, fl->path);
-    HistoryAdd(s, HISTORY_TYPES, fl->type);
 }
 
 void FListReplaceTe(SessionContext* s, FList* fl, const char* folder) {

@@ -13,6 +13,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "filelist/flist.h"
+#include "filelist/flistlcmdtyped.h"
 #include "filelist/flistpcmdswitch.h"
 #include "filelist/flistview.h"
 #include "tobel/filelist/flistlcmd_te.h"
@@ -82,7 +83,7 @@ static void LcmdEnterTe(SessionContext* s, FList* fl, DirEntry* e, const char* l
         DLMCaretSet(p, ft->firstListRow + line, 2);
         DLMObjSetText(o, lcmd);
     } else {
-        FListPendingSetTe(ft, e, lcmd);
+        FListPendingTake(e, lcmd, FListModeLetterTe(fl));
     }
     FListLcmdPass(s, ft);
 }

@@ -1,25 +1,16 @@
 // COPY and MOVE of File List entries through the copy dialogs.
 #include "tobel/filelist/flistcopy_te.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include <string>
-#include <vector>
-
-#include "core/calls.h"
 #include "core/dialogstep.h"
-#include "core/msg.h"
-#include "core/ui.h"
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/browsebutton.h"
 #include "dialogs/copycommit.h"
 #include "dialogs/copydlg.h"
-#include "filelist/dirlist.h"
+#include "dialogs/copymany.h"
 #include "filelist/flist.h"
-#include "filelist/flistlcmd.h"
 #include "tobel/filelist/fileserv_te.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/core/calls_te.h"
@@ -43,25 +34,13 @@ static void CopyDialogAgain(SessionContext* s, const char* dialog) {
     DialogOpen(s, dialog, CommitOf(dialog));
 }
 
-// What both copy dialogs show first: the recent targets as choices, PROMPT when no overwrite mode
-// was chosen yet, and no line command left pending in the File List (the queue of a copymany run
-// keeps its entries).
-static void CopyDialogPrepare(SessionContext* s) {
-    CopyToChoicesBuild(s);
-    if (!*VarGet(s, "ZCOPY.OVERWRITE")) VarPut(s, "ZCOPY.OVERWRITE", "PROMPT");
-    FListTe* ft = FListTeCurrent();
-    if (!ft || !ft->fl->dirList) return;
-    for (DList* chain : {&ft->fl->dirList->dirs, &ft->fl->dirList->files})
-        for (DListNode* n = chain->head; n; n = n->next) reinterpret_cast<DirEntry*>(n)->pending[0] = 0;
-}
-
 void FListCopyOpenTe(SessionContext* s) {
-    CopyDialogPrepare(s);
+    CopyDialogsPrepare(s, FListMarkedTe(s));
     DialogOpen(s, "copy", DlgCopyCommitTe);
 }
 
 void FListCopyManyOpen(SessionContext* s) {
-    CopyDialogPrepare(s);
+    CopyDialogsPrepare(s, FListMarkedTe(s));
     VarPut(s, "ZCOPY.NEWEXT", "");
     DialogOpen(s, "copymany", FListCopyManyCommit);
 }
@@ -129,49 +108,10 @@ static void DlgCopyCommitTe(SessionContext* s) {
 static void FListCopyManyCommit(SessionContext* s) {
     FListTe* ft = FListTeCurrent();
     if (!ft) return;
-    char to[VYN_PATH_MAX];
-    StrCopyField(to, VarGet(s, "ZCOPY.TO"));
-    if (strcmp(to, "*") != 0) {
-        char resolved[VYN_PATH_MAX];
-        if (PathResolve(FListPathTe(ft), to, resolved, sizeof resolved) != 0 || !PathIsDirectory(resolved)) {
-            MsgShowTe(s, "FLIST70", "'TO' field must specify directory.");
-            CopyDialogAgain(s, "copymany");
-            return;
-        }
-        StrCopyField(to, resolved);
+    if (CopyManyCommitRun(s, ft->fl, FListPathTe(ft), kCopyCommitTobel) == COPYMANY_AGAIN) {
+        CopyDialogAgain(s, "copymany");
+        return;
     }
-    const bool move = strcmp(VarGet(s, "ZCOPY.VERB"), "MOVE") == 0;
-    // The paths are taken first: a move takes its entries out of the lists as it goes.
-    std::vector<std::string> paths, names;
-    for (FListLcmdNode* n = ft->fl->lcmdQueues[move ? FLQ_M : FLQ_C].head; n; n = n->next) {
-        char path[2 * VYN_PATH_MAX];
-        DirEntryFullPath(n->entry, path, sizeof path);
-        paths.push_back(path);
-        names.push_back(n->entry->name);
-    }
-    bool asked = false;
-    for (size_t i = 0; i < paths.size(); ++i) {
-        VarPut(s, "Copy.From", paths[i].c_str());
-        VarPut(s, "ZCOPY.TO", to);
-        VarSetPersistent(s, "ZCOPY.TO", 1);
-        const bool escape = UiMainEscapeTaken(s) != 0;
-        if (escape) MsgShowTeF(s, "FLIST67", "Multi-file COPY cancelled via ESC key at file:  %s", names[i].c_str());
-        // One copy at a time, as the copy dialog's commit makes it; its result decides here.
-        if (FListCopyRunTe(s) == 0) {
-            char title[VYN_PATH_MAX + 8];
-            snprintf(title, sizeof title, "COPY %s", names[i].c_str());
-            CallMainTitleUpdate(s, title);
-        } else if (!asked) {
-            asked = true;
-            const int yes = MsgAskYesNo(s, "Do you want to CANCEL this operation for all files in this group?") == UI_ANSWER_YES;
-            VarPut(s, "ZYESNOANSWER", yes ? "YES" : "NO");
-            if (yes) break;
-        }
-        if (escape) break;
-    }
-    // Entries freed by a move left the queue through the list upkeep.
-    FListLcmdQueueFree(ft->fl, move ? FLQ_M : FLQ_C);
-    VarPut(s, "ZCOPY.NEWEXT", "");
     DialogPanelDrop(s, "copymany", 1);
     if (FListTeCurrent() == ft) FListTeRepaint(s, ft->fl);
 }

@@ -2,23 +2,21 @@
 // line commands of the list rows, run by the shared engine in this edition's form.
 #include "tobel/filelist/flistlcmd_te.h"
 
-#include <cassert>
 #include <cstdio>
 #include <cstring>
 
 #include "core/calls.h"
-#include "core/history.h"
-#include "core/pathsearch.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "filelist/dirlist.h"
 #include "filelist/flistbar.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
+#include "filelist/flistfields.h"
 #include "filelist/flistlcmd.h"
+#include "filelist/flistlcmdtyped.h"
 #include "filelist/flistview.h"
 #include "shell/cmdkeep.h"
 #include "tobel/filelist/fileserv_te.h"
@@ -30,8 +28,6 @@
 #include "tobel/core/panel_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
-
-static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
 
 // ---------------------------------------------------------------------------------------------
 // This edition's form of the line-command run
@@ -51,9 +47,7 @@ static void DrillTe(SessionContext* s, FList* fl, const char* dir) {
     StrCopyField(p, FListPathTe(FListTeCurrent()));
     const size_t len = strlen(p);
     if (len > 1 && p[len - 1] == '\\' && p[len - 2] != ':') p[len - 1] = 0;
-    VarPut(s, "ZFLISTPXBPATH", p);
-    HistoryAdd(s, HISTORY_PATHS, p);
-    HistoryWrite(s, HISTORY_PATHS);
+    FListPathKept(s, p);
 }
 
 static void CopyDialogTe(SessionContext* s, int many) {
@@ -113,15 +107,9 @@ char FListModeLetterTe(FList* fl) {
     return ft && ft->modeChar ? ft->modeChar : 'B';
 }
 
-void FListPendingSetTe(const FListTe* ft, DirEntry* e, const char* text) {
-    StrCopyField(e->pending, text);
-    if (!strcmp(e->pending, "S")) e->pending[0] = FListModeLetterTe(ft->fl);
-    else if (!strcmp(e->pending, "SS")) e->pending[0] = e->pending[1] = FListModeLetterTe(ft->fl);
-}
-
 void FListLcmdParse(SessionContext* s, FListTe* ft) {
     TextPanel* p = Te()->panel;
-    bool doubleSaid = false, oneSaid = false, dirOpen = false;
+    FListLcmdTyping typing{};
     for (int i = 0; p && i < ft->listRowCount && i < FLISTTE_ROWS; ++i) {
         char name[32];
         snprintf(name, sizeof name, "FLISTLCMD.%d", i);
@@ -131,28 +119,7 @@ void FListLcmdParse(SessionContext* s, FListTe* ft) {
         DLMObjTextGet(o, text);
         DLMObjSetText(o, "");
         DirEntry* e = ft->rowKind[i] == FROW_ENTRY ? ft->rowEntry[i] : nullptr;
-        if (!e) continue;
-        if (!text[0]) {
-            e->pending[0] = 0;
-            continue;
-        }
-        StrUpper(text);
-        if (e->isDir && strchr("SBEV", text[0])) {
-            if (text[1] == text[0] && !text[2]) {
-                if (!doubleSaid)
-                    MsgShowF(s, "", "%s  not allowed on directory entry.\n\nOnly allowed to open one directory at a time.",
-                             text);
-                doubleSaid = true;
-                continue;
-            }
-            if (dirOpen) {
-                if (!oneSaid) MsgShow(s, "", "Only allowed to open one directory at a time.");
-                oneSaid = true;
-                continue;
-            }
-            dirOpen = true;
-        }
-        FListPendingSetTe(ft, e, text);
+        if (e) FListLcmdTyped(s, e, text, FListModeLetterTe(ft->fl), &typing);
     }
 }
 
@@ -160,14 +127,7 @@ void FListLcmdPass(SessionContext* s, FListTe* ft) {
     FList* fl = ft->fl;
     if (!fl->dirList) return;
     if (ft->selectionActive) {
-        char cmd[32];
-        StrCopyField(cmd, ft->selectionCommand[0] ? ft->selectionCommand : "S");
-        StrUpper(cmd);
-        if (!strcmp(cmd, "S")) cmd[0] = FListModeLetterTe(ft->fl);
-        for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
-            for (DListNode* n = chain->head; n; n = n->next)
-                if (EntryOf(n)->selected) StrCopyField(EntryOf(n)->pending, cmd);
-        FListSelectClear(fl);
+        FListSelectedTake(fl, ft->selectionCommand, FListModeLetterTe(fl));
         ft->selectionActive = 0;
     } else {
         FListLcmdParse(s, ft);
@@ -178,17 +138,17 @@ void FListLcmdPass(SessionContext* s, FListTe* ft) {
 // ---------------------------------------------------------------------------------------------
 // Enter
 
-static void FieldText(TextPanel* p, const char* name, char* out, int size) {
+// The text of a header field as typed (size bytes at most), or null when the panel has no such field.
+static const char* FieldText(TextPanel* p, const char* name, char* out, int size) {
     out[0] = 0;
     PanelObj* o = p ? DLMObjFind(p, name) : nullptr;
-    if (!o) return;
+    if (!o) return nullptr;
     char* buf = static_cast<char*>(MemAlloc(static_cast<uint32_t>(o->contentWidth + 1)));
     DLMObjTextGet(o, buf);
     StrCopyField(out, static_cast<size_t>(size), buf);
     MemFree(buf);
+    return out;
 }
-
-static bool SameNoCase(const char* a, const char* b) { return _stricmp(a, b) == 0; }
 
 // How this edition words a directory mask typed into its field that it refuses or changes.
 static const FListDirMaskForm kDirMaskTobel = {
@@ -211,69 +171,15 @@ void FListPanelInput(SessionContext* s) {
         CallPcmdExecute(s, run);
         return;
     }
-    FList* fl = ft->fl;
-    // The profile field: "[Auto]" when emptied, else a File Profile that exists.
-    char prof[64];
-    FieldText(p, "FLISTPROF", prof, sizeof prof);
-    if (p && DLMObjFind(p, "FLISTPROF") && !SameNoCase(prof, VarGet(s, "ZFLIST.PROF"))) {
-        if (!prof[0]) {
-            VarPut(s, "ZFLIST.PROF", "[Auto]");
-        } else {
-            char found[PATH_SEARCH_OUT];
-            if (StoredObjFind(s, "ZPATH.FILEPROFILES", "VynFileProf", prof, found)) {
-                StrUpper(prof);
-                VarPut(s, "ZFLIST.PROF", prof);
-            } else {
-                DLMObjSetText(DLMObjFind(p, "FLISTPROF"), "");
-                MsgShowF(s, "", "File Profile not valid:  %s", prof);
-            }
-        }
-    }
-    char path[VYN_PATH_MAX + 2], name[256], dirMask[64];
-    FieldText(p, "FLISTPXBPATH", path, VYN_PATH_MAX);
-    FieldText(p, "FLISTPXBEXT", name, sizeof name);
-    FieldText(p, "FLISTDIRMASK", dirMask, sizeof dirMask);
-    bool pathChanged = false, nameChanged = false, maskChanged = false;
-    if (p && DLMObjFind(p, "FLISTPXBPATH")) {
-        char withSlash[VYN_PATH_MAX + 2];
-        StrCopyField(withSlash, path);
-        PathAddBackslash(withSlash);
-        if (!PathIsDirectory(withSlash)) {
-            const char* slash = strrchr(path, '\\');
-            if (FileExists(path) && slash) {
-                withSlash[slash - path + 1] = 0;
-                DLMObjSetText(DLMObjFind(p, "FLISTPXBPATH"), withSlash);
-                pathChanged = true;
-                MsgShowF(s, "", "Not allowed to specify a file in the Path field. Keeping new path only.\n\n%s", withSlash);
-            } else {
-                DLMObjSetText(DLMObjFind(p, "FLISTPXBPATH"), FListPathTe(ft));
-                MsgShowF(s, "", "The path you specified is not valid:\n\n%s\n\nRestoring last valid path.", path);
-            }
-        } else {
-            pathChanged = !SameNoCase(withSlash, FListPathTe(ft)) && !SameNoCase(path, FListPathTe(ft));
-        }
-        if (pathChanged) StrCopyField(path, withSlash);
-    }
-    if (p && DLMObjFind(p, "FLISTPXBEXT")) nameChanged = !SameNoCase(name, fl->type);
-    if (p && DLMObjFind(p, "FLISTDIRMASK") && !SameNoCase(dirMask, fl->dirMask)) {
-        const int step = FListDirMaskTake(s, fl, dirMask, kDirMaskTobel);
-        maskChanged = step == FLMASK_TAKEN || step == FLMASK_COERCED;
-    }
-    if (pathChanged) {
-        if (fl->paths.head) StrCopyField(fl->paths.head->path, path);
-        StrCopyField(fl->path, path);
-        VarPut(s, "ZFLISTPXBPATH", path);
-        VarPut(s, "ZFLISTPATH", path);
-        HistoryAdd(s, HISTORY_PATHS, path);
-        HistoryWrite(s, HISTORY_PATHS);
-    }
-    if (nameChanged) {
-        StrCopyField(fl->type, name[0] ? name : "*.*");
-        VarPut(s, "ZFLISTPXBEXT", fl->type);
-        HistoryAdd(s, HISTORY_TYPES, fl->type);
-        HistoryWrite(s, HISTORY_TYPES);
-    }
-    if (pathChanged || nameChanged || maskChanged) {
+    // The header fields the panel shows, read as typed and taken by the shared step.
+    char path[VYN_PATH_MAX + 2], name[256], dirMask[64], prof[64];
+    const FListFieldsTyped typedFields = {
+        FieldText(p, "FLISTPXBPATH", path, VYN_PATH_MAX), FieldText(p, "FLISTPXBEXT", name, sizeof name),
+        FieldText(p, "FLISTDIRMASK", dirMask, sizeof dirMask), FieldText(p, "FLISTPROF", prof, sizeof prof)};
+    const FListFieldsTaken taken = FListFieldsTake(s, ft->fl, FListPathTe(ft), typedFields, kDirMaskTobel);
+    if (taken.profEmptied) DLMObjSetText(DLMObjFind(p, "FLISTPROF"), "");
+    if (taken.pathShown) DLMObjSetText(DLMObjFind(p, "FLISTPXBPATH"), taken.path);
+    if (taken.changed) {
         CallPcmdExecute(s, "REFRESH");
         if (p) PcmdFieldFocus(p);
         // The title names the list's path whatever of its fields changed.

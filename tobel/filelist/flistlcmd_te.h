@@ -8,7 +8,6 @@
 struct SessionContext;
 struct FList;
 struct FListTe;
-struct DirEntry;
 
 // The Enter action of a File List panel.
 void FListPanelInput(SessionContext* s);
@@ -22,8 +21,6 @@ void FListLcmdPass(SessionContext* s, FListTe* ft);
 void FListLcmdRunNext(SessionContext* s, const char* letter);
 // The mode letter of a File List on the panel, B, E or V (B for one not on it).
 char FListModeLetterTe(FList* fl);
-// The entry's pending line command is the text, S and SS written as the list's mode letter.
-void FListPendingSetTe(const FListTe* ft, DirEntry* e, const char* text);
 // How this edition runs the line commands: checked first, then kind after kind, with its messages,
 // its file services, its copy dialogs and its panel.
 extern const FListLcmdForm kFListLcmdTobel;

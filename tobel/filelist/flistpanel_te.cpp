@@ -12,14 +12,13 @@
 #include "core/vars.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
+#include "filelist/flistacted.h"
 #include "filelist/flistlayout.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/panel_te.h"
 #include "tobel/core/session_te.h"
-
-static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
 
 static bool ScrollBarShown(SessionContext* s) { return VarIsTrue(s, "ZSCROLLBAR.V") != 0; }
 
@@ -280,14 +279,5 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
 void FListActionWordsRefresh(SessionContext* s) {
     // The words are made with each line; an edit or a touch changed the file, so its size and
     // time are read again first.
-    FListTe* ft = FListTeCurrent();
-    if (!ft || !ft->fl->showAction || !ft->fl->actionRefresh) return;
-    ft->fl->actionRefresh = 0;
-    const char* show = VarGet(s, "ZFLIST.SHOW");
-    if (strcmp(show, "FileOnly") != 0 && strcmp(show, "Dir+File") != 0) return;
-    if (!ft->fl->dirList) return;
-    for (DListNode* n = ft->fl->dirList->files.head; n; n = n->next) {
-        DirEntry* e = EntryOf(n);
-        if (!e->excluded && (e->action == DIRACT_EDIT || e->action == DIRACT_TOUCH)) DirEntryStatRefresh(e);
-    }
+    if (FListTe* ft = FListTeCurrent()) FListActedRefresh(s, ft->fl);
 }
