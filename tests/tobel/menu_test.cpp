@@ -1,7 +1,7 @@
-// Text menus: menu files and their records (good and malformed), the layout on the edit band, ENTER
-// on a menu; the menu-bar menus: the search of an item by ID through sub-menus (a cycle among
-// them), its pop-up lines and running it, MENUBAR; the primary option panel, its title and the
-// menu style; and the menu files and menu-bar definitions shipped.
+// Text menus: the layout on the edit band, ENTER on a menu; the menu-bar menus: the search of an
+// item by ID through sub-menus (a cycle among them), its pop-up lines and running it, MENUBAR; the
+// primary option panel, its title and the menu style; and the menu files and menu-bar definitions
+// shipped.
 #include <windows.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "tobel/shell/jump_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/shell/menu_te.h"
+#include "tobel/core/msg_te.h"
 #include "tobel/core/optgroups_te.h"
 #include "tobel/shell/popup_te.h"
 #include "tobel/core/primeopt_te.h"
@@ -74,82 +75,6 @@ protected:
         ADD_FAILURE() << word << " is not in the general table";
     }
 };
-
-// Menu files as read: the menu's kind, its items' fields and the first message of a fault.
-TEST_F(TextMenus, FilesAndTheirRecords) {
-    std::string many = "TITLE=Many\n";
-    for (int i = 1; i <= 40; i++) many += "Item" + std::to_string(i) + ",Annotation,CMD" + std::to_string(i) + "\n";
-    struct Case {
-        const char* what;
-        std::string text;  // "-" for no file
-        int result;
-        int count;
-        const char* message;  // part of the message ("" none)
-        const char* items;    // option|verb|annotation|command; ... of the items read
-        const char* title;
-    } cases[] = {
-        {"missing", "-", -1, 0, "MENU50: Unable to open menu definition file  vynmenu.m.txt", "", ""},
-        {"empty", "", 0, 0, "MENU55: Menu M, menu definition file  vynmenu.m.txt  is empty.", "", ""},
-        {"no title", "1,A,B,C\n", -1, 0, "MENU5: Menu M, first record must be 'Title=...title...'", "", ""},
-        {"letter menu", "title=Main Menu\r\n1,Edit,Edit a file,EDIT\r\n\r\n   e,Exit,NULL,EXIT\r\n", 0, 2, "",
-         "1|Edit|Edit a file|EDIT;E|Exit||EXIT;", "Main"},
-        {"quoted", "TITLE=\"Main Menu\"\nA,\"Ver,b\",\"Ann, with comma\",\"FIND 'a,b'\"\n", 0, 1, "",
-         "A|Ver,b|Ann, with comma|FIND 'a,b';", "Main Menu"},
-        {"word menu", "TITLE=W\nBrowse,Browse a file,BROWSE\ne,Edit a file,EDIT\n", 0, 2, "",
-         "Browse||Browse a file|BROWSE;e||Edit a file|EDIT;", "W"},
-        {"letter record short", "TITLE=L\n1,Edit a file,EDIT\n", -1, 0,
-         "MENU35: Menu M, record 1, annotation too long or missing comma.", "", "L"},
-        {"empty annotation", "TITLE=L\n1,V,A,C\n2,V,,C\n", -1, 1, "MENU30: Menu M, record 2, annotation required.",
-         "1|V|A|C;", "L"},
-        {"no annotation", "TITLE=L\n1,V\n", -1, 0, "MENU30: Menu M, record 1, annotation required.", "", "L"},
-        {"long annotation", "TITLE=L\n1,V," + std::string(128, 'a') + ",C\n", -1, 0,
-         "MENU35: Menu M, record 1, annotation too long or missing comma.", "", "L"},
-        {"no command", "TITLE=L\n1,V,A,   \n", -1, 0, "MENU45: Menu M, record 1, primary command required.", "", "L"},
-        {"long command", "TITLE=L\n1,V,A," + std::string(128, 'c') + "\n", -1, 0,
-         "MENU40: Menu M, record 1, primary command too long or missing comma.", "", "L"},
-        {"long option", "TITLE=L\n" + std::string(32, 'o') + ",A,C\n", -1, 0,
-         "MENU15: Menu M, record 1, option or verb longer than 31 characters.", "", "L"},
-        {"no option", "TITLE=L\n,V,A,C\n", -1, 0, "MENU10: Menu M, record 1, option required.", "", "L"},
-        {"past 32 records", many, 0, 32, "MENU20: Menu M holds more than 32 records; only the first 32 are shown.", nullptr,
-         "Many"},
-    };
-    for (const Case& c : cases) {
-        DeleteFileA((menus + "\\vynmenu.m.txt").c_str());
-        if (c.text != "-") Menu("m", c.text);
-        Ui().messages.clear();
-        MenuTe m = {};
-        StrCopyField(m.name, "M");
-        EXPECT_EQ(MenuReadTe(s, &m), c.result) << c.what;
-        EXPECT_EQ(m.count, c.count) << c.what;
-        const std::string said = UiMessagesJoined();
-        if (*c.message) EXPECT_EQ(said.rfind(c.message, 0), 0u) << c.what << ": " << said;
-        else EXPECT_EQ(said, "") << c.what;
-        if (c.items) {
-            std::string items;
-            for (int i = 0; i < m.count; i++)
-                items += std::string(m.items[i].option) + "|" + m.items[i].verb + "|" + m.items[i].annotation + "|" +
-                         m.items[i].command + ";";
-            EXPECT_EQ(items, c.items) << c.what;
-        }
-        EXPECT_STREQ(m.title, c.title) << c.what;
-    }
-    // The 32 read are the first ones; a title from a variable, "?" when it is empty.
-    Menu("m", "TITLE=&ZMYTITLE,rest\n");
-    MenuTe m = {};
-    StrCopyField(m.name, "M");
-    EXPECT_EQ(MenuReadTe(s, &m), 0);
-    EXPECT_STREQ(m.title, "?");
-    VarPut(s, "ZMYTITLE", "From a variable");
-    EXPECT_EQ(MenuReadTe(s, &m), 0);
-    EXPECT_STREQ(m.title, "From a variable");
-    Menu("m", many);
-    MenuReadTe(s, &m);
-    EXPECT_STREQ(m.items[31].command, "CMD32");
-    // A name that could lead outside the menu folders opens nothing.
-    StrCopyField(m.name, "..\\M");
-    Menu("m", "TITLE=x\n");
-    EXPECT_EQ(MenuReadTe(s, &m), -1);
-}
 
 // A letter menu: option buttons in column 2, verbs aligned, annotations after them; the panel is
 // pushed once, the command label is the option label and the title the menu's.
@@ -490,7 +415,7 @@ TEST_F(TextMenus, ShippedMenusRead) {
         Ui().messages.clear();
         MenuTe m = {};
         StrCopyField(m.name, name.c_str());
-        EXPECT_EQ(MenuReadTe(s, &m), 0) << name << ": " << UiMessagesJoined();
+        EXPECT_EQ(TextMenuRead(s, &m, MsgShowTe), 0) << name << ": " << UiMessagesJoined();
         EXPECT_EQ(UiMessagesJoined(), "") << name;
         EXPECT_GT(m.count, 0) << name;
         for (int i = 0; i < m.count; i++) {
@@ -575,7 +500,7 @@ MenuTe ShippedMenu(SessionContext* s, const std::string& name) {
     MenuTe m = {};
     StrCopyField(m.name, name.c_str());
     for (char* c = m.name; *c; c++) *c = AsciiUpper(*c);
-    EXPECT_EQ(MenuReadTe(s, &m), 0) << name;
+    EXPECT_EQ(TextMenuRead(s, &m, MsgShowTe), 0) << name;
     return m;
 }
 
@@ -599,7 +524,7 @@ TEST_F(TextMenus, ShippedMenusRunTheJumpsOfTheirOptions) {
         SCOPED_TRACE(name);
         const MenuTe m = ShippedMenu(s, name);
         for (int i = 0; i < m.count; i++) {
-            const MenuItemTe& item = m.items[i];
+            const TextMenuItem& item = m.items[i];
             const std::string option = key.empty() ? item.option : key + "." + item.option;
             offered.insert(option);
             auto jump = jumps.find(option);

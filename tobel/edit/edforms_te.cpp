@@ -2,12 +2,9 @@
 // TAGFIND and DATALINE code's.
 #include "tobel/edit/edforms_te.h"
 
-#include <string>
-
+#include "core/msg.h"
 #include "core/ui.h"
-#include "edit/editrec.h"
-#include "edit/line.h"
-#include "edit/lineset.h"
+#include "edit/datalineafter.h"
 #include "editcmd/tagfind.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
@@ -21,13 +18,6 @@ int TagfindLaunchTe(SessionContext* s, const char* arguments) {
 }
 
 int DatalineCmdTe(EditRecord* e, const char* operand) {
-    if (!operand || !*operand) {
-        MsgShowTe(e->session, "TASK45", "DATALINE reqires one parameter:  P1 = line text");
-        return -1;
-    }
-    std::string text = operand;
-    int length = static_cast<int>(text.size());
-    if (DataLineTextForFile(e, &text[0], &length) != 0) return -1;
-    text.resize(static_cast<size_t>(length));
-    return EditLineInsertAfterCursor(e, text.c_str(), "DATA", LINE_DATA);
+    static const MsgForm kMissing = {"TASK45", "DATALINE reqires one parameter:  P1 = line text"};
+    return EditDataLineAfterCmd(e, operand, kMissing, MsgShowTe);
 }

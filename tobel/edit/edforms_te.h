@@ -10,8 +10,5 @@ struct SessionContext;
 // made, without waiting for it, while a ("task", "tagfind") panel entry stands on top; going back
 // over that entry shows the current panel as before. 0, or -1 after TAGFIND70.
 int TagfindLaunchTe(SessionContext* s, const char* arguments);
-// DATALINE text (EditionRecord::dataLineCmd): a data line holding the text after the cursor line,
-// the cursor on it. An EBCDIC file takes the text without one leading and one trailing quote,
-// translated; other files take it as typed, quotes included. 0, or -1 after a message (TASK45
-// without text).
+// DATALINE text (EditionRecord::dataLineCmd): the line after the cursor line, TASK45 without text.
 int DatalineCmdTe(EditRecord* e, const char* operand);

@@ -1,5 +1,5 @@
-// Text menus: reading a menu file, laying its options out on the edit band, ENTER on a menu; and
-// the menu-bar items: search by ID, pop-up lines, running a chosen item, the MENUBAR command.
+// Text menus: a menu's options laid out on the edit band, ENTER on a menu; and the menu-bar items:
+// search by ID, pop-up lines, running a chosen item, the MENUBAR command.
 #include "tobel/shell/menu_te.h"
 
 #include <algorithm>
@@ -12,8 +12,7 @@
 
 #include "core/calls.h"
 #include "core/memory.h"
-#include "core/optgroups.h"
-#include "core/options.h"
+#include "core/session.h"
 #include "core/ossvc.h"
 #include "core/vars.h"
 #include "shell/cmdkeep.h"
@@ -30,99 +29,6 @@
 
 namespace {
 
-// ---- Reading a menu file ----
-
-// One field of a record at *at: a text in double quotes (which may hold commas), or the text up
-// to the next of the stop characters (a comma). *at is left on what follows the field. False when
-// it is longer than max (out then holds its first max characters).
-bool FieldRead(const char*& at, char* out, size_t max, const char* stops = ",") {
-    size_t n = 0;
-    bool fits = true;
-    auto put = [&](char c) {
-        if (n < max) out[n++] = c;
-        else fits = false;
-    };
-    if (*at == '"') {
-        for (at++; *at && *at != '"'; at++) put(*at);
-        if (*at == '"') at++;
-    } else {
-        for (; *at && !strchr(stops, *at); at++) put(*at);
-    }
-    out[n] = '\0';
-    return fits;
-}
-
-// Takes the comma after a field and the blanks after it; false when no comma follows.
-bool CommaTake(const char*& at) {
-    if (*at != ',') return false;
-    for (at++; *at == ' '; at++) {
-    }
-    return true;
-}
-
-// The title of the first record (after "TITLE="): a variable's value (&name, "?" when empty), a
-// quoted text, or the text up to the first blank or comma; at most 256 characters.
-void TitleRead(SessionContext* s, const char* at, char* title, size_t size) {
-    char value[512];
-    if (*at == '&') {
-        FieldRead(++at, value, sizeof value - 1, " ,");
-        const char* v = value[0] ? VarGet(s, value) : "";
-        StrCopyField(title, size, v[0] ? v : "?");  // a longer value is cut to the title's size
-        return;
-    }
-    FieldRead(at, value, sizeof value - 1, " ,");
-    StrCopyField(title, size, value);
-}
-
-enum { REC_READ, REC_FAULT };
-
-// What can be wrong with an item record, said after the menu's name and the record's number.
-const MsgForm kTooLong = {"MENU15", "option or verb longer than 31 characters."};
-const MsgForm kNoOption = {"MENU10", "option required."};
-const MsgForm kNoAnnotation = {"MENU30", "annotation required."};
-const MsgForm kAnnotationLong = {"MENU35", "annotation too long or missing comma."};
-const MsgForm kNoCommand = {"MENU45", "primary command required."};
-const MsgForm kCommandLong = {"MENU40", "primary command too long or missing comma."};
-
-// The fault's message; REC_FAULT.
-int RecordFault(SessionContext* s, const MsgForm& fault, const char* name, int number) {
-    MsgShowTeF(s, fault.id, "Menu %s, record %d, %s", name, number, fault.text);
-    return REC_FAULT;
-}
-
-// Parses item record number `number` into item; letter tells whether every option read before it
-// had at most one character, and becomes false once one is longer.
-int RecordParse(SessionContext* s, const char* name, const char* rec, int number, bool& letter, MenuItemTe* item) {
-    const char* at = rec;
-    *item = MenuItemTe{};
-    if (!FieldRead(at, item->option, sizeof item->option - 1)) return RecordFault(s, kTooLong, name, number);
-    if (!item->option[0]) return RecordFault(s, kNoOption, name, number);
-    bool comma = CommaTake(at);
-    if (strlen(item->option) > 1) letter = false;
-    if (letter) {
-        StrUpper(item->option);
-        if (comma) {
-            if (!FieldRead(at, item->verb, sizeof item->verb - 1)) return RecordFault(s, kTooLong, name, number);
-            comma = CommaTake(at);
-        }
-    }
-    char annotation[sizeof item->annotation];
-    const bool fits = comma && FieldRead(at, annotation, sizeof annotation - 1);
-    if (!comma || (fits && !annotation[0])) return RecordFault(s, kNoAnnotation, name, number);
-    if (!fits || !CommaTake(at)) return RecordFault(s, kAnnotationLong, name, number);
-    StrCopyField(item->annotation, strcmp(annotation, "NULL") ? annotation : "");
-    char command[512];
-    if (*at == '"') {
-        FieldRead(at, command, sizeof command - 1);
-    } else {
-        StrCopyField(command, StrBlanksCut(at).c_str());
-    }
-    if (!command[0]) return RecordFault(s, kNoCommand, name, number);
-    if (strlen(command) >= sizeof item->command) return RecordFault(s, kCommandLong, name, number);
-    StrCopyField(item->command, command);
-    return REC_READ;
-}
-
 // ---- Showing a menu ----
 
 // Lays the items out from the first edit row on (a letter menu one a row with its verb and
@@ -138,7 +44,7 @@ int MenuLayout(TextPanel* p, const MenuTe* m) {
         size_t verbWidth = 0;
         for (int i = 0; i < m->count; i++) verbWidth = std::max(verbWidth, strlen(m->items[i].verb));
         for (int i = 0; i < m->count && i < rows; i++) {
-            const MenuItemTe& it = m->items[i];
+            const TextMenuItem& it = m->items[i];
             char button[40], verb[40];
             snprintf(button, sizeof button, " %s ", it.option);
             const int bw = static_cast<int>(strlen(button)), row = first + i;
@@ -184,19 +90,6 @@ int MenuLayout(TextPanel* p, const MenuTe* m) {
     return shown;
 }
 
-// The window title of a menu: its own, the primary option panel's, or the product banner.
-void MenuTitleShow(SessionContext* s, const MenuTe* m) {
-    char title[300];
-    if (!strcmp(m->title, "DynamicMenu001")) {
-        StrCopyField(title, VarGet(s, "ZPRIMETITLE"));
-    } else if (!strncmp(m->title, "DynamicMenu", 11)) {
-        ProductBanner(s, title, sizeof title);
-    } else {
-        StrCopyField(title, m->title);
-    }
-    CallMainTitleUpdate(s, title);
-}
-
 // The panel shown before comes back; a re-shown menu that fails is not shown again over and over:
 // its own entry goes first.
 int MenuRefused(SessionContext* s, const char* name) {
@@ -210,55 +103,6 @@ int MenuRefused(SessionContext* s, const char* name) {
 
 // ---- Menu files ----
 
-int MenuReadTe(SessionContext* s, MenuTe* m) {
-    m->count = 0;
-    m->title[0] = '\0';
-    m->letter = true;
-    char file[300];
-    StoredObjFileName("VynMenu", m->name, file, sizeof file);
-    OptReader r;
-    OptReaderStart(s, FileOpenByPath(s, "ZPATH.MENUS", file, "rb"), file, &r, "MENU55");
-    if (!r.f) {
-        MsgShowTeF(s, "MENU50", "Unable to open menu definition file  %s", file);
-        return -1;
-    }
-    char line[256];
-    if (r.notText) {
-        OptReaderClose(&r);
-        return -1;
-    }
-    if (!OptLineReadCut(&r, line, sizeof line)) {
-        OptReaderClose(&r);
-        MsgShowTeF(s, "MENU55", "Menu %s, menu definition file  %s  is empty.", m->name, file);
-        return 0;
-    }
-    if (_strnicmp(line, "TITLE=", 6) != 0) {
-        OptReaderClose(&r);
-        MsgShowTeF(s, "MENU5", "Menu %s, first record must be 'Title=...title...'", m->name);
-        return -1;
-    }
-    TitleRead(s, line + 6, m->title, sizeof m->title);
-    int result = 0;
-    while (OptLineReadCut(&r, line, sizeof line)) {
-        const char* rec = line;
-        while (*rec == ' ') rec++;
-        if (!*rec) continue;
-        if (m->count == MENU_ITEMS_MAX) {
-            MsgShowTeF(s, "MENU20", "Menu %s holds more than %d records; only the first %d are shown.",
-                       m->name, MENU_ITEMS_MAX, MENU_ITEMS_MAX);
-            break;
-        }
-        if (RecordParse(s, m->name, rec, m->count + 1, m->letter, &m->items[m->count]) != REC_READ) {
-            result = -1;
-            break;
-        }
-        m->count++;
-    }
-    OptReaderClose(&r);
-    assert(m->count >= 0 && m->count <= MENU_ITEMS_MAX);
-    return result;
-}
-
 void MenuTeFree() {
     if (Te()->menu) MemFree(Te()->menu);
     Te()->menu = nullptr;
@@ -268,18 +112,13 @@ int MenuShowTe(SessionContext* s, const char* name) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;
     char upper[256];
-    const int given = MenuNameTake(s, "MENU", name, upper, sizeof upper, MsgShowTe);
-    StrUpper(upper);
+    const int taken = TextMenuNameTake(s, name, upper, sizeof upper, MsgShowTe);
     MenuTeFree();
-    if (!given) return MenuRefused(s, upper);
-    if (strlen(upper) > MENU_NAME_MAX) {
-        MsgShowTeF(s, "MENU25", "Menu name longer than %d characters:  %s", MENU_NAME_MAX, name);
-        return MenuRefused(s, upper);
-    }
+    if (!taken) return MenuRefused(s, upper);
     MenuTe* m = MemNew<MenuTe>();
     t->menu = m;
     StrCopyField(m->name, upper);
-    if (!p || MenuReadTe(s, m) != 0) {
+    if (!p || TextMenuRead(s, m, MsgShowTe) != 0) {
         MenuTeFree();
         return MenuRefused(s, upper);
     }
@@ -296,7 +135,10 @@ int MenuShowTe(SessionContext* s, const char* name) {
     MsgRowMessageShow(p, "");
     DLMPanelInvalidate(p);
     PcmdFieldFocus(p);
-    MenuTitleShow(s, m);
+    // The window title of a menu: its own, the primary option panel's, or the product banner.
+    char title[300];
+    TextMenuTitle(s, m, title, sizeof title);
+    CallMainTitleUpdate(s, title);
     return 0;
 }
 
@@ -319,10 +161,7 @@ void MenuEnter(SessionContext* s) {
         CallPcmdExecute(s, line);
         return;
     }
-    if (MenuTe* m = Te()->menu) {
-        for (int i = 0; i < m->count; i++)
-            if (!_stricmp(m->items[i].option, command)) return MenuCommandRun(s, m->items[i].command);
-    }
+    if (const TextMenuItem* item = TextMenuOptionFind(Te()->menu, command)) return MenuCommandRun(s, item->command);
     PanelTypedCommandRun(s, command);
 }
 

@@ -4,33 +4,15 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/textmenu.h"
+
 struct SessionContext;
 struct MenuBarMenu;
 struct MenuBarItem;
 
-const int MENU_ITEMS_MAX = 32;
-const int MENU_NAME_MAX = 30;
-
-struct MenuItemTe {
-    char option[32];       // what the user types or clicks
-    char verb[32];         // a letter menu's verb ("" in a word menu)
-    char annotation[128];  // "" for NULL
-    char command[128];     // the primary command the option runs
-};
-
 // The current text menu (one at a time; showing a menu frees the previous one).
-struct MenuTe {
-    MenuItemTe items[MENU_ITEMS_MAX];  // the records in file order
-    int32_t count;                     // items read
-    char name[MENU_NAME_MAX + 1];      // upper-cased
-    char title[257];                   // from the first record
-    bool letter;                       // every option has at most one character (a letter menu)
-};
+struct MenuTe : TextMenu {};
 
-// Reads the menu file of the menu named m->name (VynMenu.<name>.txt along ZPATH.MENUS) into m.
-// 0 when the menu can be shown (a file of more than MENU_ITEMS_MAX records is shown with its first
-// ones, after a message); -1 after the message of a fault.
-int MenuReadTe(SessionContext* s, MenuTe* m);
 // MENU <name>: reads the menu and shows it as the current panel; on a fault the panel shown before
 // comes back. 0, or -1 after the fault's message.
 int MenuShowTe(SessionContext* s, const char* name);

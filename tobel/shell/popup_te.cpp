@@ -20,6 +20,7 @@
 #include "filelist/flistbar.h"
 #include "filelist/flistkeys.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flistpick.h"
 #include "filelist/flistpopup.h"
 #include "filelist/flistview.h"
 #include "tobel/dialogs/dialogdef_te.h"
@@ -111,15 +112,6 @@ FListTe* ListWithField(const char* field, PanelObj** f) {
     return *f ? ft : nullptr;
 }
 
-// The item when it is one of the choices of the File List header's list, else the default after a
-// message that says so.
-const char* Valid(SessionContext* s, const char* item, const char* list, const char* what, const char* byDefault) {
-    for (const std::string& choice : FListChoices(s, list))
-        if (choice == item) return item;
-    MsgShowTeF(s, "", "Invalid %s value, set to default  '%s'.", what, byDefault);
-    return byDefault;
-}
-
 void PickMenuBar(SessionContext* s, const char* item) {
     char var[64];
     MenuLineVarName(item, var, sizeof var);
@@ -133,45 +125,18 @@ void PickMenuBar(SessionContext* s, const char* item) {
     MenuItemRun(s, item, id, p ? p->caretRow : 1, p ? p->caretCol : 1);
 }
 
-// What a File List header choice does once its variable is set.
-enum HeaderThen { THEN_FIELD_SHOWN, THEN_RELAUNCH, THEN_SORT };
-
-// A File List header choice: the header list that gives its items, the field and the variable it
-// sets, how a value not among the items is named and its default (no name: any value goes), and
-// what follows.
-struct HeaderPick {
-    const char* list;
-    const char* field;
-    const char* var;
-    const char* what;
-    const char* byDefault;
-    HeaderThen then;
-};
-
-const HeaderPick kModePick = {"Mode", "FLISTMODE", "ZFLIST.MODE", "MODE", "Edit", THEN_FIELD_SHOWN};
-const HeaderPick kShowPick = {"Show", "FLISTSHOW", "ZFLIST.SHOW", "SHOW", "Dir+File", THEN_RELAUNCH};
-const HeaderPick kSortPick = {"Sort", "FLISTSORT", "ZFLIST.LASTSORT.FIELD", "SORT", "Name", THEN_SORT};
-const HeaderPick kDirectionPick = {"SortAD", "FLISTSORTDIRECTION", "ZFLIST.LASTSORT.DIRECTION", "SORT direction", "A",
-                                   THEN_SORT};
-const HeaderPick kProfilePick = {"Prof", "FLISTPROF", "ZFLIST.PROF", nullptr, nullptr, THEN_FIELD_SHOWN};
-
-// The choice made in the File List on the panel: the mode also its letter, a sort by path
-// refused where the list has one path, then the variable set and what follows.
-void HeaderPickRun(SessionContext* s, const HeaderPick& h, const char* item) {
-    if (h.what) item = Valid(s, item, h.list, h.what, h.byDefault);
+// The choice made in the File List on the panel: the mode also its letter, then what follows the
+// choice taken.
+void HeaderPickRun(SessionContext* s, const FListHeaderPick& h, const char* item) {
+    item = FListHeaderPickValue(s, h, item, MsgShowTe);
     PanelObj* f;
     FListTe* ft = ListWithField(h.field, &f);
     if (!ft) return;
     const bool several = ft->fl->paths.head && ft->fl->paths.head->next;
-    if (&h == &kSortPick && FListSortPathRefused(s, item, several, MsgShowTe)) return;
-    if (&h == &kModePick) ft->modeChar = item[0];
-    VarPut(s, h.var, item);
-    if (h.then == THEN_FIELD_SHOWN) return FieldTextShow(Te()->panel, f, item);
-    if (h.then == THEN_RELAUNCH) return FListRelaunchTe(s, ft);
-    char command[96];
-    snprintf(command, sizeof command, "SORT %.30s %.30s", VarGet(s, "ZFLIST.LASTSORT.FIELD"),
-             VarGet(s, "ZFLIST.LASTSORT.DIRECTION"));
-    CallPcmdExecute(s, command);
+    if (&h == &kFListModePick) ft->modeChar = item[0];
+    const int then = FListHeaderPickTake(s, h, item, several, MsgShowTe);
+    if (then == FLPICK_FIELD_SHOWN) FieldTextShow(Te()->panel, f, item);
+    else if (then == FLPICK_RELAUNCH) FListRelaunchTe(s, ft);
 }
 
 // A history entry goes into its field of the File List on the panel, which then shows it.
@@ -241,7 +206,7 @@ void PickChoice(SessionContext*, const char* item) {
 struct PopupKind {
     const char* kind;
     void (*items)(SessionContext*, PopupMenuTe*);  // null: the items are handed over, or the header's
-    const HeaderPick* header;                      // a File List header choice: its items and pick
+    const FListHeaderPick* header;                 // a File List header choice: its items and pick
     void (*pick)(SessionContext*, const char* item);
     bool dropDown;  // right-aligned under its arrow cells
 };
@@ -249,11 +214,11 @@ struct PopupKind {
 const PopupKind kKinds[] = {
     {"PATHHISTORY", PathHistoryItems, nullptr, PickPathHistory, true},
     {"TYPEHISTORY", TypeHistoryItems, nullptr, PickTypeHistory, true},
-    {"FLISTCOMBOMODE", nullptr, &kModePick, nullptr, true},
-    {"FLISTCOMBOSHOW", nullptr, &kShowPick, nullptr, true},
-    {"FLISTCOMBOSORT", nullptr, &kSortPick, nullptr, true},
-    {"FLISTCOMBOSORTDIRECTION", nullptr, &kDirectionPick, nullptr, true},
-    {"FLISTCOMBOPROF", nullptr, &kProfilePick, nullptr, true},
+    {"FLISTCOMBOMODE", nullptr, &kFListModePick, nullptr, true},
+    {"FLISTCOMBOSHOW", nullptr, &kFListShowPick, nullptr, true},
+    {"FLISTCOMBOSORT", nullptr, &kFListSortPick, nullptr, true},
+    {"FLISTCOMBOSORTDIRECTION", nullptr, &kFListDirectionPick, nullptr, true},
+    {"FLISTCOMBOPROF", nullptr, &kFListProfilePick, nullptr, true},
     {"DLGLIST", DialogListItems, nullptr, PickDialogList, false},
     {"FILELIST", FileListItems, nullptr, PickFileList, false},
     {"INPUTFIELD", InputFieldItems, nullptr, PickInputField, false},
