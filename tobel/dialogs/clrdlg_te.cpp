@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <cctype>
-#include <cstdio>
 #include <string>
 
 #include "core/calls.h"
@@ -15,6 +14,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
+#include "dialogs/colorpairs.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/listwalk.h"
 #include "shell/taskactivate.h"
@@ -61,19 +61,10 @@ void PanelRebuild(SessionContext* s) {
     DLMChromeRedraw(p);
 }
 
-// The variable of one element in the COLORS dialog: Colors.<word>.<part>.
-std::string ColorsVar(int element, const char* part) {
-    return std::string("Colors.") + SchemeElementNamesOf(element).dialogWord + "." + part;
-}
+// The middle word of an element's COLORS variables.
+const char* ColorsWord(int element) { return SchemeElementNamesOf(element).dialogWord; }
 
-// One element's variables: Colors.Color.<word> "fg,bg", Colors.<word>.FG and .BG.
-void DlgColorsFieldSet(SessionContext* s, int element) {
-    char value[16];
-    snprintf(value, sizeof value, "%d,%d", ElemFg(element), ElemBg(element));
-    VarPut(s, (std::string("Colors.Color.") + SchemeElementNamesOf(element).dialogWord).c_str(), value);
-    VarPutInt(s, ColorsVar(element, "FG").c_str(), ElemFg(element));
-    VarPutInt(s, ColorsVar(element, "BG").c_str(), ElemBg(element));
-}
+const ColorPairsForm kColorsForm = {"Colors", ColorsWord, kOpenOrder, kCommitOrder};
 
 }  // namespace
 
@@ -180,20 +171,12 @@ void DlgClrPaletteOpen(SessionContext* s) {
 
 void DlgColorsOpen(SessionContext* s) {
     VarPut(s, "Colors.Scheme", VarGet(s, "ZCOLORSCHEME"));
-    for (int e : kOpenOrder) DlgColorsFieldSet(s, e);
+    ColorPairsFieldsPut(s, SchemeElementSet(), kColorsForm);
     DialogRunTe(s, "colors");
 }
 
 void DlgColorsCommit(SessionContext* s) {
-    int fg[ELEM_COUNT], bg[ELEM_COUNT];
-    for (int e = 0; e < ELEM_COUNT; e++) {
-        // An absent or non-numeric field reads as 0.
-        fg[e] = static_cast<int>(VarGetInt(s, ColorsVar(e, "FG").c_str()));
-        bg[e] = static_cast<int>(VarGetInt(s, ColorsVar(e, "BG").c_str()));
-    }
-    // The first pair refused stops the walk: it and those after it keep their colours.
-    for (int e : kCommitOrder)
-        if (ColorSelectorCheck(s, SchemeElementSet(), e, fg[e], bg[e]) != 0) break;
+    ColorPairsFieldsStore(s, SchemeElementSet(), kColorsForm);
     SchemeColoursTaken(s);
     ClrSchemeWrite(s);
     if (TextPanel* p = Te()->panel) DLMChromeRedraw(p);
