@@ -1,6 +1,7 @@
 // The fields of a dialog of colour pairs put from a set of colour selectors and stored back.
 #include "dialogs/colorpairs.h"
 
+#include <cassert>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ std::string PairVar(const ColorPairsForm& f, int selector, const char* part) {
 void ColorPairsFieldsPut(SessionContext* s, const ColorSelectorSet& set, const ColorPairsForm& f) {
     for (int i = 0; i < set.count; i++) {
         const int e = f.putOrder[i];
+        assert(e >= 0 && e < set.count);
         const int fg = set.pairs[e][0], bg = set.pairs[e][1];
         char value[16];
         snprintf(value, sizeof value, "%d,%d", fg, bg);
@@ -39,6 +41,7 @@ void ColorPairsFieldsStore(SessionContext* s, const ColorSelectorSet& set, const
     // The first pair refused stops the walk: it and those after it keep their colours.
     for (int i = 0; i < set.count; i++) {
         const int e = f.storeOrder[i];
+        assert(e >= 0 && e < set.count);
         if (ColorSelectorCheck(s, set, e, fg[e], bg[e]) != 0) break;
     }
 }
