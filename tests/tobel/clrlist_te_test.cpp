@@ -246,6 +246,14 @@ TEST_F(ColorizationLists, WordListDeletesAndAddsWords) {
     Ui().messages.clear();
     EXPECT_EQ(DialogLaunch(s, "CLRWORDS"), 0);
     EXPECT_TRUE(Shown("Word set must be a number from 1 to 8:  '9'")) << UiMessagesJoined();
+    // Without a colorization in editing there is no word set to list.
+    ClrEditForget(s);
+    VarPut(s, "ZWORDSET", "1");
+    const std::string shown = Top();
+    Ui().messages.clear();
+    EXPECT_EQ(DialogLaunch(s, "CLRWORDS"), 0);
+    EXPECT_EQ(LastSaid(), "DLGCLRIZ45: No colorization is being edited: choose one with E in the colorization list.");
+    EXPECT_EQ(Top(), shown) << "nothing new is shown";
 }
 
 }  // namespace

@@ -194,8 +194,15 @@ TEST_F(ProfileList, AValueChangedInItsEditorIsWrittenAtOnce) {
 // A change is refused while an edit uses the profile; otherwise it is stored and written at once,
 // and the ruler flag reads back.
 TEST_F(ProfileList, SheetWithRulerRowWrittenAtEachChange) {
-    Dialog("FPRECFMF");
-    EXPECT_EQ(s->propSheet, nullptr) << "no profile in editing: nothing";
+    // No profile in editing: no sheet, and each format's sheet says why.
+    for (const char* sheetDialog : {"FPRECFMF", "FPRECFMR", "FPRECFMV"}) {
+        Ui().messages.clear();
+        Dialog(sheetDialog);
+        EXPECT_EQ(s->propSheet, nullptr) << sheetDialog;
+        EXPECT_EQ(Said(), "No file profile is being edited: choose one to edit in the list of file profiles (DIALOG "
+                          "FPTYPE) first.")
+            << sheetDialog;
+    }
     FileProfileEditBegin(s, "TXT");
     Dialog("FPRECFMF");
     PropSheet* sheet = s->propSheet;

@@ -4,8 +4,6 @@
 
 #include <windows.h>
 
-#include <cctype>
-#include <cstdio>
 #include <string>
 
 #include "core/calls.h"
@@ -15,7 +13,8 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
-#include "dialogs/copyobj.h"
+#include "dialogs/clrschemelist.h"
+#include "dialogs/colorpairs.h"
 #include "dialogs/listwalk.h"
 #include "shell/taskactivate.h"
 #include "tobel/core/chrome_te.h"
@@ -23,7 +22,6 @@
 #include "tobel/core/colours_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/core/msg_te.h"
 #include "tobel/core/panel_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
@@ -61,32 +59,18 @@ void PanelRebuild(SessionContext* s) {
     DLMChromeRedraw(p);
 }
 
-// The variable of one element in the COLORS dialog: Colors.<word>.<part>.
-std::string ColorsVar(int element, const char* part) {
-    return std::string("Colors.") + SchemeElementNamesOf(element).dialogWord + "." + part;
-}
+// The middle word of an element's COLORS variables.
+const char* ColorsWord(int element) { return SchemeElementNamesOf(element).dialogWord; }
 
-// One element's variables: Colors.Color.<word> "fg,bg", Colors.<word>.FG and .BG.
-void DlgColorsFieldSet(SessionContext* s, int element) {
-    char value[16];
-    snprintf(value, sizeof value, "%d,%d", ElemFg(element), ElemBg(element));
-    VarPut(s, (std::string("Colors.Color.") + SchemeElementNamesOf(element).dialogWord).c_str(), value);
-    VarPutInt(s, ColorsVar(element, "FG").c_str(), ElemFg(element));
-    VarPutInt(s, ColorsVar(element, "BG").c_str(), ElemBg(element));
-}
+const ColorPairsForm kColorsForm = {"Colors", ColorsWord, kOpenOrder, kCommitOrder};
 
 }  // namespace
 
 void DlgNewSchemeCommit(SessionContext* s) {
-    const std::string name = VarGet(s, "NewScheme.Name");
-    bool plain = !name.empty();
-    for (char c : name) plain = plain && isalnum(static_cast<unsigned char>(c));
-    if (name.empty() || !plain) {
-        if (name.empty()) MsgShowTe(s, "DLGCLRLIST10", "Scheme name required");
-        else MsgShowTe(s, "DLGCLRLIST5", "Scheme name must be all alphanumeric (A-Z, 0-9)");
+    std::string name;
+    if (SchemeNameTake(s, kDialectTe, VarGet(s, "NewScheme.Name"), &name) != 0)
         return DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, "NEWSCHEME");
-    }
-    VarPut(s, "ZCOLORSCHEME", StrUpperCopy(name.c_str()).c_str());
+    VarPut(s, "ZCOLORSCHEME", name.c_str());
     ClrSchemeWrite(s);
     OptMiscWrite(s);
     // The colours of the new scheme are edited next; going back from them passes this dialog by.
@@ -95,33 +79,11 @@ void DlgNewSchemeCommit(SessionContext* s) {
 }
 
 void DlgColorListOpen(SessionContext* s) {
-    VarPut(s, "ColorList.Scheme", VarGet(s, "ZCOLORSCHEME"));
-    StoredObjListBuild(s, "ZPATH.COLORIZATION", "VynClrScheme", "ColorList.List", "ColorList.Path", "", nullptr,
-                       StoredObjMarkerIn);
-    VarPut(s, "ColorList.List.Top", "0");
+    SchemeListFill(s);
     DialogRunTe(s, "ColorList");
 }
 
 namespace {
-
-// The current scheme is never deleted or renamed: true after the refusal.
-bool ActiveRefused(SessionContext* s, const DialogAnswerRow& row, const char* msgId, const char* text) {
-    if (row.text != VarGet(s, "ZCOLORSCHEME")) return false;
-    MsgShowTe(s, msgId, text);
-    return true;
-}
-
-// The copy or rename dialog (COPYOBJ, RENAMEOBJ) over the list for the row's scheme, at once.
-int SchemeCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    ObjDialogHandOver(s, "COPYOBJ", "Copy Color Scheme", row.text.c_str(), 0);
-    return LIST_NEXT;
-}
-
-int SchemeRemove(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    if (ActiveRefused(s, row, "DLGCLRLIST20", "Not allowed to delete active color scheme.")) return LIST_STOP;
-    StoredObjDelete(s, "ZPATH.COLORIZATION", "VynClrScheme", row.text.c_str(), kDialectTe, "DLGCLRLIST25");
-    return LIST_AGAIN;
-}
 
 // A scheme that cannot be read leaves the list as it is (the reader has said why).
 int SchemeEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
@@ -129,12 +91,6 @@ int SchemeEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
     SchemeColoursTaken(s);
     PanelRebuild(s);
     CallPcmdExecute(s, "DIALOG COLORS");
-    return LIST_NEXT;
-}
-
-int SchemeRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    if (ActiveRefused(s, row, "DLGCLRLIST30", "Not allowed to rename active color scheme.")) return LIST_STOP;
-    ObjDialogHandOver(s, "RENAMEOBJ", "Rename Color Scheme", row.text.c_str(), 0);
     return LIST_NEXT;
 }
 
@@ -161,8 +117,8 @@ int SchemeSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm&)
 
 void DlgColorListCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'C', SchemeCopy},   {'D', SchemeRemove}, {'E', SchemeEdit},
-        {'R', SchemeRename}, {'S', SchemeSelect}, {},
+        {'C', SchemeVerbCopy},   {'D', SchemeVerbDelete}, {'E', SchemeEdit},
+        {'R', SchemeVerbRename}, {'S', SchemeSelect},     {},
     };
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "COLORLIST", .verbs = kVerbs,
         .none = {"DLGCLRLIST40", kLcmdMissing}, .unknown = {"DLGCLRLIST35", kLcmdNotSupported},
@@ -180,20 +136,12 @@ void DlgClrPaletteOpen(SessionContext* s) {
 
 void DlgColorsOpen(SessionContext* s) {
     VarPut(s, "Colors.Scheme", VarGet(s, "ZCOLORSCHEME"));
-    for (int e : kOpenOrder) DlgColorsFieldSet(s, e);
+    ColorPairsFieldsPut(s, SchemeElementSet(), kColorsForm);
     DialogRunTe(s, "colors");
 }
 
 void DlgColorsCommit(SessionContext* s) {
-    int fg[ELEM_COUNT], bg[ELEM_COUNT];
-    for (int e = 0; e < ELEM_COUNT; e++) {
-        // An absent or non-numeric field reads as 0.
-        fg[e] = static_cast<int>(VarGetInt(s, ColorsVar(e, "FG").c_str()));
-        bg[e] = static_cast<int>(VarGetInt(s, ColorsVar(e, "BG").c_str()));
-    }
-    // The first pair refused stops the walk: it and those after it keep their colours.
-    for (int e : kCommitOrder)
-        if (ColorSelectorCheck(s, SchemeElementSet(), e, fg[e], bg[e]) != 0) break;
+    ColorPairsFieldsStore(s, SchemeElementSet(), kColorsForm);
     SchemeColoursTaken(s);
     ClrSchemeWrite(s);
     if (TextPanel* p = Te()->panel) DLMChromeRedraw(p);

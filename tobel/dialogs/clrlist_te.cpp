@@ -8,12 +8,11 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
+#include "dialogs/clrwordset.h"
 #include "dialogs/listwalk.h"
 #include "edit/clrspec.h"
-#include "filelist/filehead.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 
 namespace {
@@ -23,13 +22,8 @@ const char kKind[] = "VynClrSource";
 
 // A new, empty colorization of the name typed, edited in the word or the field editor.
 void NewNameCommit(SessionContext* s, const char* var, void (*editorOpen)(SessionContext*)) {
-    // A name that is no file name part, or that of a colorization there is, would be written
-    // outside the path or over that colorization when the editor saves. Nothing typed: nothing done.
-    std::string name;
-    if (ClrTypeNameTake(s, VarGet(s, var), nullptr, &name) != 0) return;
+    if (ClrTypeNewTake(s, VarGet(s, var)) != 0) return;
     TaskFreeTopTe(s);
-    ClrEditForget(s);
-    s->clrEditSpec = ClrSpecNew(name.c_str());
     editorOpen(s);
 }
 
@@ -42,17 +36,6 @@ void DlgClrListOpen(SessionContext* s) {
     VarPut(s, "ClrList.List.Reply.0", "0");
     DialogRunTe(s, "clrlist");
 }
-
-namespace {
-
-// The rows are those listed: none is listed anew before the walk ends.
-int ClrWordDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    ClrSpec* c = s->clrEditSpec;
-    if (ClrWordRemove(&c->wordSets[s->clrEditWordSet], row.text.c_str())) ClrSpecWrite(s, c);
-    return LIST_AGAIN;
-}
-
-}  // namespace
 
 void DlgClrListCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
@@ -74,27 +57,14 @@ void DlgClrWordNewNameCommit(SessionContext* s) { NewNameCommit(s, "ClrWordNewNa
 void DlgClrFieldNewNameCommit(SessionContext* s) { NewNameCommit(s, "ClrFieldNewName.Name", DlgClrFieldOpen); }
 
 void DlgClrWordsOpen(SessionContext* s) {
-    ClrSpec* c = s->clrEditSpec;
-    if (!c) {
-        MsgShowTe(s, "DLGCLRIZ45", "No colorization is being edited: choose one with E in the colorization list.");
-        return;
-    }
-    const std::string text = VarGet(s, "ZWORDSET");
-    int32_t set = 1;
-    if (!text.empty() && text != "0" && NumberOperand(text.c_str(), 1, CLR_WORD_SETS, &set) != 0) {
-        MsgShowTeF(s, "DLGCLRIZ45", "Word set must be a number from 1 to %d:  '%s'", CLR_WORD_SETS, text.c_str());
-        return;
-    }
-    s->clrEditWordSet = set - 1;
-    ClrWordSetListFill(s, &c->wordSets[set - 1], "ClrWords.List");
-    DialogRunTe(s, "clrwords");
+    if (ClrWordSetTake(s, kDialectTe, "DLGCLRIZ45", "ClrWords.List") == 0) DialogRunTe(s, "clrwords");
 }
 
 void DlgClrWordsCommit(SessionContext* s) {
     ClrSpec* c = s->clrEditSpec;
     const int set = s->clrEditWordSet;
     if (!c || set < 0 || set >= CLR_WORD_SETS) return PanelBack(s);  // the colorization went meanwhile
-    static const ListVerb kVerbs[] = {{'D', ClrWordDelete}, {}};
+    static const ListVerb kVerbs[] = {{'D', ClrVerbWordDelete}, {}};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "CLRWORDS", .verbs = kVerbs,
         .none = {"DLGCLRIZ50", kLcmdMissing}, .unknown = {"DLGCLRIZ45", kLcmdNotSupported}, .unknownStep = LIST_STOP,
         .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};

@@ -1,64 +1,18 @@
-// The FONTLIST and FONT dialogs on the shared face list, size table and FONTSET.
+// The FONTLIST and FONT dialogs on the shared font dialogs' answers (dialogs/fontlistdlg.h).
 #include "tobel/dialogs/fontdlg_te.h"
 
-#include <cstdio>
-#include <cstring>
-#include <string>
-
-#include "core/listrows.h"
-#include "core/session.h"
-#include "core/vars.h"
-#include "dialogs/dialogdef.h"
-#include "dialogs/fontdlg.h"
+#include "dialogs/fontlistdlg.h"
 #include "dialogs/listwalk.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/core/stack_te.h"
 
-namespace {
-
-// The face a display is not drawn in: a face of printed forms.
-const char kPrintOnlyFace[] = "OCRB";
-
-// The size FONT proposes for a face: 11 for the faces made for it, else the largest offered size
-// below 11 (0 when the face has none).
-int DefaultSize(const char* face, const int flags[FONT_SIZE_FLAGS], int sizeMax) {
-    if (!strcmp(face, "Courier New") || !strcmp(face, "Fixedsys")) return 11;
-    for (int size = 10; size >= 1; size--)
-        if (size <= sizeMax && flags[size]) return size;
-    return 0;
-}
-
-}  // namespace
-
 void DlgFontListOpen(SessionContext* s) {
-    char context[16];
-    FontSpecFields cur;
-    if (FontFaceDialogBegin(s, "ZFONTLISTTITLE", "FontList.Current", context, sizeof context, &cur) != 0) return;
-    std::vector<std::string> rows;
-    for (SListNode* n = DialogStateGet(s)->fontFaces.head; n; n = n->next) {
-        const char* face = reinterpret_cast<FontFaceNode*>(n)->name;
-        if (!strcmp(context, "DISPLAY") && !strcmp(face, kPrintOnlyFace)) continue;
-        rows.push_back(face);
-    }
-    ListRowsPut(s, "FontList.List", rows);
-    VarPut(s, "FontList.List.Top", "0");
-    DialogRunTe(s, "FontList");
+    if (FontListFill(s) == 0) DialogRunTe(s, "FontList");
 }
-
-namespace {
-
-// S: the face chosen for the Font dialog, shown over the list.
-int FaceChoose(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    VarPut(s, "ZFONTFACE", row.text.c_str());
-    DialogLaunch(s, "FONT");
-    return LIST_NEXT;
-}
-
-}  // namespace
 
 void DlgFontListCommit(SessionContext* s) {
-    static const ListVerb kVerbs[] = {{'S', FaceChoose}, {}};
+    static const ListVerb kVerbs[] = {{'S', FontVerbChoose}, {}};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "FONTLIST", .verbs = kVerbs,
         .none = {"DLGFONT10", kLcmdMissing}, .unknown = {"DLGFONT5", kLcmdNotSupported}, .unknownStep = LIST_STOP,
         .stopWay = DLG_AGAIN_POSTED};
@@ -66,34 +20,10 @@ void DlgFontListCommit(SessionContext* s) {
 }
 
 void DlgFontOpen(SessionContext* s) {
-    char context[16];
-    FontSpecFields cur;
-    if (FontDialogBegin(s, "Font for %s", "ZFONTTITLE", context, sizeof context, &cur) != 0) return;
-    const std::string face = VarGet(s, "ZFONTFACE");
-    // Another face: the current size, weight and character set are those of the face left.
-    const bool keep = face == cur.face;
-    VarPut(s, "Font.Face", face.c_str());
-
-    // The sizes of the faces the table knows; any other face is offered the sizes a scalable
-    // face has (a face without sizes could not be chosen at all). Reached without FONTLIST, the
-    // screen gives the largest size here.
-    int flags[FONT_SIZE_FLAGS];
-    VarPut(s, "ZFONTSIZES", FontSizeChoicesText(s, face.c_str(), flags).c_str());
-    const int sizeMax = DialogStateGet(s)->fontSizeMax;
-    VarPut(s, "Font.Size",
-           keep && cur.size[0] ? cur.size : std::to_string(DefaultSize(face.c_str(), flags, sizeMax)).c_str());
-
-    VarPut(s, "ZFONTWEIGHTS", "Normal,Bold");
-    VarPut(s, "Font.Weight", keep && cur.weight[0] ? cur.weight : "Normal");
-    const bool terminal = face == "Terminal";
-    VarPut(s, "ZFONTCHARSETS", terminal ? "DEFAULT,OEM" : "ANSI,DEFAULT");
-    VarPut(s, "Font.Charset", keep ? cur.charset : terminal ? "OEM" : "DEFAULT");
-    DialogRunTe(s, "font");
+    if (FontFieldsFill(s) == 0) DialogRunTe(s, "font");
 }
 
 void DlgFontCommit(SessionContext* s) {
-    const std::string context = StrUpperCopy(VarGet(s, "ZFONTCONTEXT"));
-    if (!context.empty()) VarPut(s, ("ZFONT." + context + ".ORIGINAL").c_str(), "");
-    FontSetOfFields(s, context.c_str(), "Font");
+    FontFieldsCommit(s);
     PanelBack(s);
 }

@@ -6,7 +6,7 @@
 #include "dialogs/commondlg.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/prnstyledlg.h"
-#include "dialogs/propsheet.h"
+#include "dialogs/sheetsaving.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/core/stack_te.h"
@@ -15,18 +15,10 @@ namespace {
 
 const char kList[] = "PstlList.List";
 
-// The sheet's apply step: the value set in the style the sheet holds, which saves it.
-int StyleRowApply(SessionContext* s, PropSheet* sheet, const char* text) {
-    return PrnStylePropertySet(s, static_cast<PrnStyleRecord*>(sheet->context), text);
-}
-
 // The sheet of the record, each change saved as it is applied: 0, or -1 when it could not be made
 // (after its message).
 int SheetShow(SessionContext* s, PrnStyleRecord* rec) {
-    PropSheet* sheet = PrnStyleSheetStart(s, rec);
-    if (!sheet) return -1;
-    PrnStyleSheetKeep(sheet, rec)->saveEach = 1;
-    sheet->apply = StyleRowApply;
+    if (!PrnStyleSheetSaving(s, rec)) return -1;
     DialogLaunch(s, "PSLIST");
     return 0;
 }
