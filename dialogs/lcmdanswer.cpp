@@ -19,6 +19,19 @@ DialogAnswer DialogAnswerOfLcmds(SessionContext* s, const char* list, int rows) 
     return a;
 }
 
+int DialogLcmdKeep(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* text),
+                   DialogObj* list, int n, const char* typed) {
+    std::string command;
+    for (const char* c = typed; *c; c++)
+        if (*c != ' ') command += *c;
+    VarPut(s, DialogLcmdVar(n).c_str(), command.c_str());
+    if (command.empty() || ++list->lcmdCount <= 1) return 0;
+    say(s, "", "Not allowed to specify more than one line command at a time in this list.");
+    list->lcmdCount = 0;
+    DialogLcmdsClear(s, list->var);
+    return -1;
+}
+
 void DialogLcmdTake(SessionContext* s, const DialogAnswerRow& row) { VarPut(s, DialogLcmdVar(row.n).c_str(), ""); }
 
 void DialogLcmdsClear(SessionContext* s, const char* list) {

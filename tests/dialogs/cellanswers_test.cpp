@@ -106,6 +106,23 @@ TEST(LineCommandAnswer, TheRowsWithACommandInOrder) {
     EXPECT_STREQ(VarGet(t.s, DialogLcmdVar(5).c_str()), "x");  // past the count, left as it was
 }
 
+// A typed command is kept without its blanks; the list takes one at a time, so a second is refused
+// and every row's command emptied.
+TEST(LineCommandAnswer, OneCommandAtATimeIsKept) {
+    TestSession t;
+    VarPut(t.s, "L.0", "3");
+    DialogObj list = {};
+    StrCopyField(list.var, "L");
+    EXPECT_EQ(DialogLcmdKeep(t.s, MsgShow, &list, 1, "   "), 0);
+    EXPECT_EQ(DialogLcmdKeep(t.s, MsgShow, &list, 2, " s e"), 0);
+    EXPECT_STREQ(VarGet(t.s, DialogLcmdVar(2).c_str()), "se");
+    EXPECT_TRUE(Ui().messages.empty());
+    EXPECT_EQ(DialogLcmdKeep(t.s, MsgShow, &list, 3, "d"), -1);
+    EXPECT_EQ(Ui().messages, std::vector<std::string>{"Not allowed to specify more than one line command at a time in this list."});
+    EXPECT_TRUE(DialogAnswerOfLcmds(t.s, "L").rows.empty());
+    EXPECT_EQ(list.lcmdCount, 0);
+}
+
 // A dialog that opens empty, or with its choice made, starts so whatever was typed before; the
 // file service result says no request has run only until one has.
 TEST(DialogStart, FieldsStartFromTheirValues) {

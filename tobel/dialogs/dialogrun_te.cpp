@@ -310,17 +310,7 @@ int DialogListLcmdsCollect(SessionContext* s) {
         if (!f || strncmp(f->name, "LISTLCMD.", 9) != 0) continue;
         char text[PANEL_MAX_COLS + 1];
         DLMObjTextGet(f, text);
-        std::string command;
-        for (const char* c = text; *c; c++)
-            if (*c != ' ') command += *c;
-        VarPut(s, DialogLcmdVar(atoi(f->name + 9)).c_str(), command.c_str());
-        if (command.empty()) continue;
-        if (++list->lcmdCount > 1) {
-            MsgShowTe(s, "", "Not allowed to specify more than one line command at a time in this list.");
-            list->lcmdCount = 0;
-            DialogLcmdsClear(s, list->var);
-            return -1;
-        }
+        if (DialogLcmdKeep(s, MsgShowTe, list, atoi(f->name + 9), text) != 0) return -1;
     }
     return 0;
 }
