@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/session.h"
 #include "core/vars.h"
@@ -44,9 +45,11 @@ void DialogObjShownRead(SessionContext* s, const DialogShownForm& form, const ch
     if (o->widthVar[0]) o->width = form.widthOf ? form.widthOf(s, o) : DialogNumber(VarGet(s, o->widthVar));
 }
 
-int DialogFieldAnswer(SessionContext* s, const DialogFieldWords& w, const DialogObj* o, const char* text,
-                      const char* shown) {
+int DialogFieldAnswer(SessionContext* s, const DialogFieldWords& w, const DialogObj* o, const char* text) {
     int fault = DialogFieldFault(o, text);
+    // A password's refusal names it by stars only.
+    const std::string stars = o->password ? std::string(strlen(text), '*') : "";
+    const char* shown = o->password ? stars.c_str() : text;
     // The copy's target offers the targets of earlier copies and takes any other.
     if (w.notAChoice && o->type == DLGOBJ_CHOICE && strcmp(o->var, "ZCOPY.TO") != 0 && !DialogChoiceListed(o, text))
         fault = DLGFIELD_NOT_A_CHOICE;

@@ -35,7 +35,7 @@ struct DialogFieldWords {
 };
 // A field's text (of an INPUT_NUMBER, INPUT_TEXT or INPUT_CHOICE) as the dialog's answer takes it:
 // stored in the field's variable when DialogFieldFault finds nothing wrong (DLGFIELD_OK), else
-// that fault, after its refusal was said (shown: the text as the refusal may show it). Where the
-// words refuse a choice, one that is none of the field's is refused first (DLGFIELD_NOT_A_CHOICE).
-int DialogFieldAnswer(SessionContext* s, const DialogFieldWords& w, const DialogObj* o, const char* text,
-                      const char* shown);
+// that fault, after its refusal was said (a refusal that shows the text shows a PASSWORD's as
+// stars, one a character). Where the words refuse a choice, one that is none of the field's is
+// refused first (DLGFIELD_NOT_A_CHOICE).
+int DialogFieldAnswer(SessionContext* s, const DialogFieldWords& w, const DialogObj* o, const char* text);

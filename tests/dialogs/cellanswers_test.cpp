@@ -72,7 +72,7 @@ TEST(DialogChoices, ATextOutsideTheChoicesIsRefusedWhereTheWordsSaySo) {
         o.choices = const_cast<char*>("Edit,\"View\"");
         StrCopyField(o.name, "Mode");
         StrCopyField(o.var, c.var);
-        const int fault = DialogFieldAnswer(t.s, *c.words, &o, c.text, c.text);
+        const int fault = DialogFieldAnswer(t.s, *c.words, &o, c.text);
         EXPECT_EQ(fault == DLGFIELD_OK, c.stored != nullptr) << c.text;
         EXPECT_STREQ(VarGet(t.s, c.var), c.stored ? c.stored : "old") << c.text;
         EXPECT_EQ(Ui().messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.text;

@@ -444,10 +444,7 @@ int DialogFieldsValidate(SessionContext* s) {
         if (!f) continue;  // a field below the panel keeps its value
         std::vector<char> raw(static_cast<size_t>(f->contentWidth) + 1);
         DLMObjTextGet(f, raw.data());
-        const std::string value = raw.data();
-        // A password's refusal names it by stars only.
-        const std::string shown = o->password ? std::string(value.size(), '*') : value;
-        if (DialogFieldAnswer(s, kFieldWordsTe, o, value.c_str(), shown.c_str()) != DLGFIELD_OK) {
+        if (DialogFieldAnswer(s, kFieldWordsTe, o, raw.data()) != DLGFIELD_OK) {
             DLMCaretSet(p, f->row, f->col);
             return -1;
         }
