@@ -124,7 +124,8 @@ TEST(LineCommandAnswer, OneCommandAtATimeIsKept) {
 }
 
 // A dialog that opens empty, or with its choice made, starts so whatever was typed before; the
-// file service result says no request has run only until one has.
+// file service result says no request has run only until one has; the menu-bar options name the
+// menu style.
 TEST(DialogStart, FieldsStartFromTheirValues) {
     struct Case {
         const char* dialog;
@@ -139,10 +140,12 @@ TEST(DialogStart, FieldsStartFromTheirValues) {
         {"FILEOPEN", "FileOpen.OpenWith", "View", "Edit", ""},
         {"FSRESULT", "FsResult.Result", "", "No file service request has run in this session.", ""},
         {"FSRESULT", "FsResult.Result", "Copied 3 files.", "Copied 3 files.", "COPY"},
+        {"PRIMEOPTMENUBAR", "PrimeOptMenuBar.MsgLine", "", "Menu style is 'Windows'.", ""},
         {"ALIASCMD", "AEditCmd.Alias", "qq", "qq", ""},
     };
     for (const Case& c : cases) {
         TestSession t;
+        VarPut(t.s, "ZMENUSTYLE", "Windows");
         VarPut(t.s, c.var, c.before);
         VarPut(t.s, "FsResult.Verb", c.verb);
         DialogFieldsStartPut(t.s, c.dialog);

@@ -95,10 +95,8 @@ struct DialogRow {
     const char* lcmdNext;
 };
 
+// The menu-bar options' logo is centred on the panel.
 void PrimeOptMenuBarVars(SessionContext* s) {
-    char line[200];
-    snprintf(line, sizeof line, "Menu style is '%.150s'.", VarGet(s, "ZMENUSTYLE"));
-    VarPut(s, "PrimeOptMenuBar.MsgLine", line);
     const int cols = Te()->panel ? Te()->panel->cols : 0;
     const int logo = (cols - 40) / 2 + 1;
     VarPutInt(s, "ZLOGOCOL", logo > 2 ? logo : 2);
