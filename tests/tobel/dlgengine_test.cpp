@@ -264,6 +264,24 @@ TEST_F(DialogLists, ScrollCommandsMoveTheTop) {
     EXPECT_EQ(Top(), 40 - (p->lastEditRow - p->firstEditRow + 2 - listRow));
 }
 
+// BOTTOM shows the last entry on the last row, or says every entry is shown, with the message
+// row at the top of the panel or at its bottom.
+TEST_F(DialogLists, BottomEndsOnTheLastRow) {
+    for (const char* msgRow : {"1 Top of window", "2 Bottom of window"}) {
+        VarPut(s, "ZMSGROW", msgRow);
+        for (int more : {0, 5}) {
+            List(1);
+            const int visible = p->lastEditRow - DialogPanelRow(s, DialogListObj(s)->row) + 1;
+            List(visible + more);
+            Ui().messages.clear();
+            DialogCmdSwitch(s, "", DLGCMD_BOTTOM - 1);
+            EXPECT_EQ(Top(), more) << msgRow << " " << more;
+            if (more) EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
+            else EXPECT_EQ(LastMessage(), "All list entries are displayed, BOTTOM ignored.") << msgRow;
+        }
+    }
+}
+
 // Up on the list's first row and Down on the last edit row scroll the list by one entry while
 // there is more to show; otherwise the caret moves.
 TEST_F(DialogLists, ArrowKeysScrollTheListAtItsEdges) {

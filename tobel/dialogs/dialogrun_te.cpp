@@ -44,6 +44,11 @@ DialogObjTe* ObjOf(DListNode* n) { return reinterpret_cast<DialogObjTe*>(n); }
 
 bool MsgRowFirst(SessionContext* s) { return *VarGet(s, "ZMSGROW") == '1'; }
 
+// The rows the list shows, from its first row on the panel to the last edit row.
+int ListRowsShown(SessionContext* s, const TextPanel* p, const DialogObjTe* list) {
+    return p->editRowCount - list->row + 1 + (MsgRowFirst(s) ? 1 : 0);
+}
+
 bool TopIsDialog() { return !strcmp(PanelTopKind(), "dialog"); }
 
 std::string VarText(SessionContext* s, const char* name) { return name[0] ? VarGet(s, name) : ""; }
@@ -100,7 +105,7 @@ void DialogCommit(SessionContext* s) {
 int DialogListBuild(SessionContext* s, DialogObjTe* list) {
     TextPanel* p = Te()->panel;
     const int first = DialogPanelRow(s, list->row);
-    const int visible = std::max(3, p->editRowCount - list->row + 1 + (MsgRowFirst(s) ? 1 : 0));
+    const int visible = std::max(3, ListRowsShown(s, p, list));
     const int n = DialogListCountOf(s, list->var);
     int entryWidth = p->cols - 6;
     if (VarIsTrue(s, "ZSCROLLBAR.V") && n > visible) {
@@ -359,7 +364,7 @@ void ListTop(SessionContext* s, DialogObjTe*) { DialogListSetTop(s, 1); }
 void ListBottom(SessionContext* s, DialogObjTe* list) {
     TextPanel* p = Te()->panel;
     if (!p) return;
-    const int page = p->lastEditRow - p->firstEditRow + 2 - list->row;
+    const int page = ListRowsShown(s, p, list);
     const int n = DialogListCountOf(s, list->var);
     if (n > page) DialogListSetTop(s, n - page + 1);
     else MsgShowTe(s, "", "All list entries are displayed, BOTTOM ignored.");
@@ -395,8 +400,7 @@ void UpDown(SessionContext* s, const char* parameter, bool down) {
         }
         return;
     }
-    const int page = p->editRowCount - list->row + 1 + (MsgRowFirst(s) ? 1 : 0);
-    const ListMove m = ListMoveOf(parameter, down, page, p->caretRow - DialogPanelRow(s, list->row));
+    const ListMove m = ListMoveOf(parameter, down, ListRowsShown(s, p, list), p->caretRow - DialogPanelRow(s, list->row));
     if (m.kind == LISTMOVE_BAD)
         return MsgShowTeF(s, "", down ? "DOWN, invalid parameter  %s" : "UP, invalid parameter  %s", m.word);
     if (m.kind == LISTMOVE_END) (down ? ListBottom : ListTop)(s, list);
