@@ -82,7 +82,7 @@ std::string LegendOf(const char* popup) {
         if (!first) legend += ", ";
         legend += AsciiUpper(word[0]);
         legend += '-';
-        for (const char* c = word; *c; c++) legend += AsciiLower(*c);
+        legend += StrLower(word);
         legend.erase(legend.find_last_not_of(' ') + 1);
     }
     return legend;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/listrows.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/ui.h"
@@ -131,13 +132,12 @@ int DialogListBuild(SessionContext* s, DialogObjTe* list) {
 }
 
 void DialogListSort(SessionContext* s, DialogObjTe* list) {
-    const int n = DialogListCountOf(s, list->var);
     // Taken from the last row up, so that rows alike but for case end in the reverse of their order.
-    std::vector<std::string> sorted;
-    for (int i = n; i >= 1; i--) sorted.push_back(DialogListEntryOf(s, list->var, i));
+    std::vector<std::string> sorted = ListRowsGet(s, list->var);
+    std::reverse(sorted.begin(), sorted.end());
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const std::string& a, const std::string& b) { return StrUpperCopy(a.c_str()) < StrUpperCopy(b.c_str()); });
-    for (int i = 1; i <= n; i++) VarPut(s, (std::string(list->var) + "." + std::to_string(i)).c_str(), sorted[i - 1].c_str());
+    ListRowsPut(s, list->var, sorted);
 }
 
 
