@@ -1,6 +1,6 @@
 // The answer steps of dialogs shown in text cells: a choice field's choices and its refusal in
 // each dialect's words, the line commands typed beside a list's rows as the answer record, the
-// fields a dialog starts from, and the button a typed word names.
+// fields a dialog starts from, the menu bar's buttons' list, and the button a typed word names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "dialogs/dialogshown.h"
 #include "dialogs/dialogstart.h"
 #include "dialogs/lcmdanswer.h"
+#include "dialogs/menubtnlist.h"
 #include "dialogs/typedcmds.h"
 #include "support/ui_script.h"
 
@@ -151,6 +152,18 @@ TEST(DialogStart, FieldsStartFromTheirValues) {
         DialogFieldsStartPut(t.s, c.dialog);
         EXPECT_STREQ(VarGet(t.s, c.var), c.after) << c.dialog << " " << c.var;
     }
+}
+
+// The menu bar's buttons' list: each legend with the menu it drops down, else the command it runs,
+// else (neither) its legend as the menu.
+TEST(MenuButtonList, ARowPerButtonNamingWhatItOpens) {
+    TestSession t;
+    VarPut(t.s, "M.L.4", "earlier");
+    MenuButtonListPut(t.s, "M.L", {{"File", "FileMenu", ""}, {"Save", "", "SAVE"}, {"Both", "Edit", "END"}, {"Odd", "", ""}});
+    EXPECT_STREQ(VarGet(t.s, "M.L.0"), "4");
+    const char* rows[] = {"  File             menu FileMenu", "  Save             command SAVE", "  Both             menu Edit",
+                          "  Odd              menu Odd"};
+    for (int n = 1; n <= 4; n++) EXPECT_STREQ(VarGet(t.s, ("M.L." + std::to_string(n)).c_str()), rows[n - 1]) << n;
 }
 
 // A typed word names the button of its text in any case; a text that begins with a blank is named

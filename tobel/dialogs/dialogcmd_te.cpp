@@ -11,7 +11,6 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
-#include "core/listrows.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -21,6 +20,7 @@
 #include "dialogs/dialogdef.h"
 #include "dialogs/dialogstart.h"
 #include "dialogs/listwalk.h"
+#include "dialogs/menubtnlist.h"
 #include "dialogs/propsheet.h"
 #include "filelist/fileserv.h"
 #include "shell/rpcmd.h"
@@ -105,15 +105,9 @@ void PrimeOptMenuBarVars(SessionContext* s) {
 // MENUBTNLIST: one entry per menu-bar button, its legend and the menu it drops down (or the command
 // it runs).
 void MenuBtnListVars(SessionContext* s) {
-    std::vector<std::string> rows;
-    for (MenuBarItem* i = MenuBarItems(); i; i = i->next) {
-        char line[120];
-        const char* opens = i->submenu[0] ? "menu " : i->command[0] ? "command " : "menu ";
-        const char* what = i->submenu[0] ? i->submenu : i->command[0] ? i->command : i->legend;
-        snprintf(line, sizeof line, "  %-16s %s%s", i->legend, opens, what);
-        rows.push_back(line);
-    }
-    ListRowsPut(s, "MenuBtnList.List", rows);
+    std::vector<MenuButton> buttons;
+    for (const MenuBarItem* i = MenuBarItems(); i; i = i->next) buttons.push_back({i->legend, i->submenu, i->command});
+    MenuButtonListPut(s, "MenuBtnList.List", buttons);
 }
 
 // The open step of DIALOG PROPERTY: the information dialog of ZFILEPROPSPEC.
