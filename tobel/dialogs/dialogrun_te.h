@@ -2,6 +2,7 @@
 // ENTER's field checks and list line commands, list scrolling and the dialog-context commands.
 #pragma once
 
+// A field's choices and a list's answer are the dialog layer's steps, which the engine's users call.
 #include "dialogs/dialogchoices.h"
 #include "dialogs/lcmdanswer.h"
 #include "tobel/dialogs/dialogdef_te.h"
