@@ -18,7 +18,7 @@
 #include "dialogs/dialogread.h"
 #include "dialogs/dialogprops.h"
 
-static const DialogKeyword kHeaderKeywords[] = {{"TITLE", 1}, {nullptr, 0}};
+static const DialogKeyword kHeaderKeywords[] = {{"TITLE", DLGHDR_TITLE}, {nullptr, 0}};
 
 static const DialogKeyword kObjectKeywords[] = {
     {"CANCEL", DLGKW_CANCEL},           {"CHOICES", DLGKW_CHOICES},         {"COL", DLGKW_COL},
@@ -310,14 +310,8 @@ static const DialogCheckRow kChecks[] = {
 
 namespace {
 
-// A longer title is cut to the field.
-int ScanHeader(DialogReading& r, int, const char* value) {
-    StrCopyField(r.def->title, value);
-    return 0;
-}
-
 const DialogReadForm kReadShared = {kHeaderKeywords, kObjectKeywords, "Dialog %s: expected OBJECT, got %s", 0, MsgShowF,
-                                    ScanHeader, ObjectPropApply, ObjectClose, kChecks, nullptr, DLG_NAME_MAX, MsgShow, 0};
+                                    DialogHeaderSet, ObjectPropApply, ObjectClose, kChecks, nullptr, DLG_NAME_MAX, MsgShow, 0};
 
 }  // namespace
 

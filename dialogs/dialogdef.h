@@ -197,8 +197,8 @@ int DialogChoiceSelected(const char* choices, const char* value, int* count);
 int DialogListPageTop(int oldTop, int rowCount, int page, int down);
 // What is wrong with the text of an INPUT_NUMBER or INPUT_TEXT as the answer stores it: nothing
 // (DLGFIELD_OK), empty where REQUIRED, not all digits in a number field, or outside its RANGE
-// (where one is given).
-enum { DLGFIELD_OK = 0, DLGFIELD_REQUIRED, DLGFIELD_NOT_INTEGER, DLGFIELD_RANGE };
+// (where one is given); DialogFieldAnswer adds a choice that is none of the field's.
+enum { DLGFIELD_OK = 0, DLGFIELD_REQUIRED, DLGFIELD_NOT_INTEGER, DLGFIELD_RANGE, DLGFIELD_NOT_A_CHOICE };
 int DialogFieldFault(const DialogObj* o, const char* text);
 // Stores an INPUT_NUMBER or INPUT_TEXT reply. Returns 0 to go on, 1 when the walk must stop
 // (the cancelled flag is set and the message shown either way when refused).

@@ -225,6 +225,12 @@ int DialogLabelSplit(SessionContext* s, void (*say)(SessionContext* s, const cha
     return 0;
 }
 
+int DialogHeaderSet(DialogReading& r, int code, const char* value) {
+    if (code == DLGHDR_COMMIT_MACRO) StrCopyField(r.def->commitMacro, value);
+    else StrCopyField(r.def->title, r.form->titleSize ? r.form->titleSize : sizeof r.def->title, value);
+    return 0;
+}
+
 DialogDef* DialogDefReadAs(SessionContext* s, const DialogReadForm& form, const char* name) {
     const std::string upper = StrUpperCopy(name);
     FILE* f = DialogDefOpen(s, name, form.nameMax, form.sayNotFound);

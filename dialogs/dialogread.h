@@ -38,7 +38,14 @@ struct DialogReadForm {
     size_t nameMax;  // a longer name is not found
     void (*sayNotFound)(SessionContext* s, const char* msgId, const char* text);
     int crEnds;      // a carriage return ends a line as a line feed does
+    size_t titleSize;  // the bytes a TITLE keeps, its end included (0: the record's whole field)
 };
+
+// The header keywords' codes: TITLE, and COMMIT_MACRO where the dialect has it.
+enum { DLGHDR_TITLE = 1, DLGHDR_COMMIT_MACRO };
+// The header step both dialects take: TITLE cut to the form's titleSize, COMMIT_MACRO cut to its
+// field; 0.
+int DialogHeaderSet(DialogReading& r, int code, const char* value);
 
 // An object's LABEL made an object of its own as the object is closed: a STATIC of its text
 // appended to objects where the object stands (on the row its ROW's &-value gives too), and the

@@ -295,7 +295,7 @@ static const DialogFieldWords kFieldWords = {"Runtime error, field '%s', must be
                                              MsgShow};
 
 int DialogFieldReplyStore(SessionContext* s, DialogDef* def, DialogObj* obj, const char* text) {
-    const int fault = DialogFieldAnswer(s, kFieldWords, obj, text, text);
+    const int fault = DialogFieldAnswer(s, kFieldWords, obj, text);
     if (fault == DLGFIELD_OK) return 0;
     def->cancelled = 1;
     // After a text that is no number the walk goes on; the dialog is cancelled once it ends.

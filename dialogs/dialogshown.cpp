@@ -3,9 +3,12 @@
 #include "dialogs/dialogshown.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/dialogchoices.h"
 
 namespace {
 
@@ -42,11 +45,17 @@ void DialogObjShownRead(SessionContext* s, const DialogShownForm& form, const ch
     if (o->widthVar[0]) o->width = form.widthOf ? form.widthOf(s, o) : DialogNumber(VarGet(s, o->widthVar));
 }
 
-int DialogFieldAnswer(SessionContext* s, const DialogFieldWords& w, const DialogObj* o, const char* text,
-                      const char* shown) {
-    const int fault = DialogFieldFault(o, text);
+int DialogFieldAnswer(SessionContext* s, const DialogFieldWords& w, const DialogObj* o, const char* text) {
+    int fault = DialogFieldFault(o, text);
+    // A password's refusal names it by stars only.
+    const std::string stars = o->password ? std::string(strlen(text), '*') : "";
+    const char* shown = o->password ? stars.c_str() : text;
+    // The copy's target offers the targets of earlier copies and takes any other.
+    if (w.notAChoice && o->type == DLGOBJ_CHOICE && strcmp(o->var, "ZCOPY.TO") != 0 && !DialogChoiceListed(o, text))
+        fault = DLGFIELD_NOT_A_CHOICE;
     char refusal[1200];  // the longest text a field holds shown, with the words around it
     switch (fault) {
+    case DLGFIELD_NOT_A_CHOICE: snprintf(refusal, sizeof refusal, w.notAChoice, StrUpperCopy(shown).c_str()); break;
     case DLGFIELD_OK: VarPut(s, o->var, text); return fault;
     case DLGFIELD_REQUIRED: snprintf(refusal, sizeof refusal, w.required, o->name); break;
     case DLGFIELD_NOT_INTEGER:

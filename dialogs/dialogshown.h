@@ -22,16 +22,20 @@ struct DialogShownForm {
 void DialogObjShownRead(SessionContext* s, const DialogShownForm& form, const char* dialogName, DialogObj* o);
 
 // How a dialect words the refusal of a field's text and says it: each %s the field's name, then
-// (where showsText) the text as shown; range's %d %d the field's RANGE.
+// (where showsText) the text as shown; range's %d %d the field's RANGE; notAChoice's %s the text as
+// shown, upper-cased.
 struct DialogFieldWords {
     const char* required;
     const char* notInteger;
     const char* range;
     int showsText;
     void (*say)(SessionContext* s, const char* msgId, const char* text);
+    // An INPUT_CHOICE's text that is none of its choices (null: any text is taken).
+    const char* notAChoice = nullptr;
 };
 // A field's text (of an INPUT_NUMBER, INPUT_TEXT or INPUT_CHOICE) as the dialog's answer takes it:
 // stored in the field's variable when DialogFieldFault finds nothing wrong (DLGFIELD_OK), else
-// that fault, after its refusal was said (shown: the text as the refusal may show it).
-int DialogFieldAnswer(SessionContext* s, const DialogFieldWords& w, const DialogObj* o, const char* text,
-                      const char* shown);
+// that fault, after its refusal was said (a refusal that shows the text shows a PASSWORD's as
+// stars, one a character). Where the words refuse a choice, one that is none of the field's is
+// refused first (DLGFIELD_NOT_A_CHOICE).
+int DialogFieldAnswer(SessionContext* s, const DialogFieldWords& w, const DialogObj* o, const char* text);

@@ -248,6 +248,16 @@ TEST_F(DialogDefs, PropertiesAreSetInEachDialectsWays) {
     EXPECT_TRUE(DeleteFileA((t.dir + "\\vyndialog.both.txt").c_str()));
 }
 
+// A title keeps its first 95 characters, a commit macro its first 31.
+TEST_F(DialogDefs, ALongTitleAndCommitMacroAreCut) {
+    DialogDefTe* def = Read("DIALOG { TITLE=" + std::string(120, 't') + " COMMIT_MACRO=" + std::string(40, 'm') +
+                            " }\nOBJ { TYPE=STATIC ROW=1 COL=2 TEXT=x }\n");
+    ASSERT_NE(def, nullptr) << UiMessagesJoined();
+    EXPECT_EQ(std::string(def->title), std::string(95, 't'));
+    EXPECT_EQ(std::string(def->commitMacro), std::string(31, 'm'));
+    DialogDefFreeTe(s, def);
+}
+
 // Labels, list headings and the effects of TYPE as the objects come out.
 TEST_F(DialogDefs, LabelsHeadingsAndTypeEffectsBecomeObjects) {
     VarPut(s, "ZLISTLCMDSHOW", "TRUE");

@@ -223,11 +223,13 @@ TEST_F(DialogLists, ScrollCommandsMoveTheTop) {
     const int listRow = DialogListObj(s)->row;  // below its separator
     ASSERT_EQ(listRow, 4);
     const int page = p->editRowCount - listRow + 1;
+    const int kNoCaret = -100;  // the caret stays on the command field, above the list
     struct Case {
         int action;
         const char* parameter;
         int from, to;
         const char* message;
+        int caret = kNoCaret;  // the caret's row counted from the list's first row shown
     } cases[] = {
         {DLGCMD_UP, "5", 3, 0, ""},
         {DLGCMD_DOWN, "3", 0, 3, ""},
@@ -239,9 +241,19 @@ TEST_F(DialogLists, ScrollCommandsMoveTheTop) {
         {DLGCMD_DOWN, "X", 2, 2, "DOWN, invalid parameter  X"},
         {DLGCMD_UP, "q", 2, 2, "UP, invalid parameter  q"},
         {DLGCMD_LEFT, "", 2, 2, "LEFT not supported in LIST dialog object."},
+        // C brings the caret's row to the top or the bottom; off the list's rows it moves a page.
+        {DLGCMD_DOWN, "C", 0, 5, "", 5},
+        {DLGCMD_DOWN, " csr", 0, page, "", 0},
+        {DLGCMD_DOWN, "C", 0, page, ""},
+        {DLGCMD_UP, "C", 30, 30 - (page - 5), "", 5},
+        {DLGCMD_UP, "c", 30, 30 - page, "", 0},
+        {DLGCMD_UP, "C", 30, 30 - page, ""},
+        {DLGCMD_DOWN, "0", 2, 2, ""},
     };
+    const int firstRow = DialogPanelRow(s, listRow);
     for (const Case& c : cases) {
         VarPutInt(s, "LST.L.Top", c.from);
+        p->caretRow = c.caret == kNoCaret ? firstRow - 3 : firstRow + c.caret;
         Ui().messages.clear();
         DialogCmdSwitch(s, c.parameter, c.action - 1);
         EXPECT_EQ(Top(), c.to) << c.action << " " << c.parameter;
@@ -250,6 +262,24 @@ TEST_F(DialogLists, ScrollCommandsMoveTheTop) {
     }
     DialogCmdSwitch(s, "", DLGCMD_BOTTOM - 1);
     EXPECT_EQ(Top(), 40 - (p->lastEditRow - p->firstEditRow + 2 - listRow));
+}
+
+// BOTTOM shows the last entry on the last row, or says every entry is shown, with the message
+// row at the top of the panel or at its bottom.
+TEST_F(DialogLists, BottomEndsOnTheLastRow) {
+    for (const char* msgRow : {"1 Top of window", "2 Bottom of window"}) {
+        VarPut(s, "ZMSGROW", msgRow);
+        for (int more : {0, 5}) {
+            List(1);
+            const int visible = p->lastEditRow - DialogPanelRow(s, DialogListObj(s)->row) + 1;
+            List(visible + more);
+            Ui().messages.clear();
+            DialogCmdSwitch(s, "", DLGCMD_BOTTOM - 1);
+            EXPECT_EQ(Top(), more) << msgRow << " " << more;
+            if (more) EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
+            else EXPECT_EQ(LastMessage(), "All list entries are displayed, BOTTOM ignored.") << msgRow;
+        }
+    }
 }
 
 // Up on the list's first row and Down on the last edit row scroll the list by one entry while
@@ -509,7 +539,8 @@ TEST_F(DialogEngine, ALabelFollowsItsFieldsRow) {
     EXPECT_EQ(DialogRow(1).find("Name:"), std::string::npos) << DialogRow(1);
 }
 
-// The helpers the drop-down and the mouse use: the n-th choice, the object at a cell, the list area.
+// The helpers the drop-down and the mouse use: the object at a cell with its choices, the list area
+// (the n-th choice is the shared step's).
 TEST_F(DialogEngine, ChoiceObjectAndListLookups) {
     Define("hlp", "OBJ { TYPE=INPUT_CHOICE ROW=1 COL=2 VAR=&C CHOICES=\" one , 'two,2' ,three\" }\n"
                   "OBJ { TYPE=LIST ROW=3 VAR=&L }\n");
@@ -518,9 +549,7 @@ TEST_F(DialogEngine, ChoiceObjectAndListLookups) {
     ASSERT_EQ(DialogRunTe(s, "hlp"), 0) << UiMessagesJoined();
     DialogObjTe* choice = DialogObjAt(s, 1, 3);
     ASSERT_NE(choice, nullptr);
-    char out[64];
-    const char* expected[] = {"one", "two,2", "three", ""};
-    for (int n = 1; n <= 4; n++) EXPECT_STREQ(DialogChoiceNth(choice, n, out, sizeof out), expected[n - 1]) << n;
+    EXPECT_STREQ(choice->choices, " one , 'two,2' ,three");
     EXPECT_EQ(DialogObjAt(s, 1, 40), nullptr);
     const int first = DialogPanelRow(s, DialogListObj(s)->row);
     EXPECT_EQ(DialogListHit(s, first, 2), 1);

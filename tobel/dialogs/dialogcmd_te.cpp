@@ -11,7 +11,6 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
-#include "core/listrows.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -19,7 +18,9 @@
 #include "dialogs/backupdlg.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/dialogstart.h"
 #include "dialogs/listwalk.h"
+#include "dialogs/menubtnlist.h"
 #include "dialogs/propsheet.h"
 #include "filelist/fileserv.h"
 #include "shell/rpcmd.h"
@@ -94,49 +95,19 @@ struct DialogRow {
     const char* lcmdNext;
 };
 
-// The fields a definition shown by DIALOG starts from, whatever was typed into it before.
-const struct {
-    const char* dialog;  // upper case
-    const char* var;
-    const char* value;
-} kFieldsAtOpen[] = {
-    {"AEDITCMD", "AEditCmd.Alias", ""},         {"AEDITCMD", "AEditCmd.Actual", ""},
-    {"AEDITPRF", "AEditPrf.Alias", ""},         {"AEDITPRF", "AEditPrf.Actual", ""},
-    {"FPNEW", "FPNew.Type", ""},                {"FPNEW", "FPNew.Recfm", "VARIABLE"},
-    {"SAVEDELETEDNEW", "SaveDeletedNew.FileType", ""}, {"CLRWORDNEW", "ClrWordNew.Words", ""},
-    {"FILEOPEN", "FileOpen.OpenWith", "Edit"},
-};
-
-void FieldsAtOpenPut(SessionContext* s, const char* dialog) {
-    for (const auto& f : kFieldsAtOpen)
-        if (!strcmp(f.dialog, dialog)) VarPut(s, f.var, f.value);
-}
+// The menu-bar options' logo is centred on the panel.
 void PrimeOptMenuBarVars(SessionContext* s) {
-    char line[200];
-    snprintf(line, sizeof line, "Menu style is '%.150s'.", VarGet(s, "ZMENUSTYLE"));
-    VarPut(s, "PrimeOptMenuBar.MsgLine", line);
     const int cols = Te()->panel ? Te()->panel->cols : 0;
     const int logo = (cols - 40) / 2 + 1;
     VarPutInt(s, "ZLOGOCOL", logo > 2 ? logo : 2);
 }
 
-// FSRESULT before any file service request has run says so in its result line.
-void FsResultVars(SessionContext* s) {
-    if (!*VarGet(s, "FsResult.Verb")) VarPut(s, "FsResult.Result", "No file service request has run in this session.");
-}
-
 // MENUBTNLIST: one entry per menu-bar button, its legend and the menu it drops down (or the command
 // it runs).
 void MenuBtnListVars(SessionContext* s) {
-    std::vector<std::string> rows;
-    for (MenuBarItem* i = MenuBarItems(); i; i = i->next) {
-        char line[120];
-        const char* opens = i->submenu[0] ? "menu " : i->command[0] ? "command " : "menu ";
-        const char* what = i->submenu[0] ? i->submenu : i->command[0] ? i->command : i->legend;
-        snprintf(line, sizeof line, "  %-16s %s%s", i->legend, opens, what);
-        rows.push_back(line);
-    }
-    ListRowsPut(s, "MenuBtnList.List", rows);
+    std::vector<MenuButton> buttons;
+    for (const MenuBarItem* i = MenuBarItems(); i; i = i->next) buttons.push_back({i->legend, i->submenu, i->command});
+    MenuButtonListPut(s, "MenuBtnList.List", buttons);
 }
 
 // The open step of DIALOG PROPERTY: the information dialog of ZFILEPROPSPEC.
@@ -219,7 +190,7 @@ const DialogRow kDialogs[] = {
     OpenOnly("FPRECFMF", DlgFPRecfmFOpenTe), OpenOnly("FPRECFMR", DlgFPRecfmROpenTe),
     OpenOnly("FPRECFMV", DlgFPRecfmVOpenTe),
     Own("FPTYPE", DlgFPTypeOpenTe, DlgFPTypeCommitTe),
-    {"FSRESULT", OPEN_SHOW, "fsresult", FsResultVars, nullptr, COMMIT_NONE, nullptr},
+    Show("FSRESULT", "fsresult", COMMIT_NONE),
     Own("GENOPT", DlgGenOptOpen, DlgGenOptCommit),
     Show("HELPEDIT", "HelpEdit", COMMIT_BACK),
     Show("HELPFLIST", "HelpFlist", COMMIT_BACK),
@@ -341,7 +312,7 @@ int DialogLaunch(SessionContext* s, const char* name) {
         MsgShowTeF(s, "DIALOG5", "Dialog unknown:  %s", name);
         return -1;
     }
-    FieldsAtOpenPut(s, r->name);
+    DialogFieldsStartPut(s, r->name);
     const DialogHandler* both = DialogHandlerOf(r->name);
     assert((r->open != OPEN_SHARED || r->opener || both) && (r->open != OPEN_STEP || r->definition));
     switch (r->open) {
@@ -430,4 +401,4 @@ static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row
 // Another dialog is opened by its launcher itself.
 static void DialogOpenTe(SessionContext* s, const char* name) { DialogLaunch(s, name); }
 
-const DialogDialect kDialectTe = {MsgShowTe, DialogAgainTe, DialogListLcmdTake, DialogOpenTe};
+const DialogDialect kDialectTe = {MsgShowTe, DialogAgainTe, DialogLcmdTake, DialogOpenTe};

@@ -20,9 +20,7 @@
 
 namespace {
 
-enum { HDR_COMMIT_MACRO = 1, HDR_TITLE = 2 };
-const size_t kTitleSize = 96;  // a title's bytes in this dialect, its end included
-const DialogKeyword kHeaderKeys[] = {{"COMMIT_MACRO", HDR_COMMIT_MACRO}, {"TITLE", HDR_TITLE}, {"", 0}};
+const DialogKeyword kHeaderKeys[] = {{"COMMIT_MACRO", DLGHDR_COMMIT_MACRO}, {"TITLE", DLGHDR_TITLE}, {"", 0}};
 
 const DialogKeyword kObjectKeys[] = {
     {"ANNOTATE", DLGKW_ANNOTATE}, {"CHOICES", DLGKW_CHOICES},   {"COL", DLGKW_COL},           {"COLOR", DLGKW_COLOR},
@@ -84,7 +82,7 @@ std::string LegendOf(const char* popup) {
         if (!first) legend += ", ";
         legend += AsciiUpper(word[0]);
         legend += '-';
-        for (const char* c = word; *c; c++) legend += AsciiLower(*c);
+        legend += StrLower(word);
         legend.erase(legend.find_last_not_of(' ') + 1);
     }
     return legend;
@@ -114,12 +112,6 @@ int ScanObjectClose(DialogReading& r) {
         DListAppend(&r.def->objects, &sep->link);
     }
     DListAppend(&r.def->objects, &o->link);
-    return 0;
-}
-
-int ScanHeader(DialogReading& r, int code, const char* value) {
-    if (code == HDR_TITLE) StrCopyField(r.def->title, kTitleSize, value);
-    else StrCopyField(r.def->commitMacro, value);
     return 0;
 }
 
@@ -153,9 +145,10 @@ const DialogCheckRow kChecks[] = {
     {0, 0, nullptr, 0, 0, 0},
 };
 #undef CELL
+// A title keeps 95 characters in this dialect.
 const DialogReadForm kReadTe = {kHeaderKeys, kObjectKeys, "Dialog %s: expected OBJECT, got:\n\n%s", 1, MsgShowTeF,
-                                ScanHeader, ScanProperty, ScanObjectClose, kChecks, "Dialog %s: expected DIALOG, got %s",
-                                SIZE_MAX, MsgShowTe, 1};
+                                DialogHeaderSet, ScanProperty, ScanObjectClose, kChecks, "Dialog %s: expected DIALOG, got %s",
+                                SIZE_MAX, MsgShowTe, 1, 96};
 
 }  // namespace
 

@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/listrows.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/dialogchoices.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/dialogshown.h"
+#include "dialogs/lcmdanswer.h"
+#include "dialogs/typedcmds.h"
 #include "dialogs/listwalk.h"
 #include "shell/cmdkeep.h"
 #include "shell/dispatch.h"
@@ -41,12 +45,16 @@ DialogObjTe* ObjOf(DListNode* n) { return reinterpret_cast<DialogObjTe*>(n); }
 
 bool MsgRowFirst(SessionContext* s) { return *VarGet(s, "ZMSGROW") == '1'; }
 
+// The rows the list shows, from its first row on the panel to the last edit row.
+int ListRowsShown(SessionContext* s, const TextPanel* p, const DialogObjTe* list) {
+    return p->editRowCount - list->row + 1 + (MsgRowFirst(s) ? 1 : 0);
+}
+
 bool TopIsDialog() { return !strcmp(PanelTopKind(), "dialog"); }
 
 std::string VarText(SessionContext* s, const char* name) { return name[0] ? VarGet(s, name) : ""; }
 
-// The line command typed beside row n of the list, as ENTER collected it, and its field.
-std::string LcmdVar(int n) { return "ZLISTLCMD." + std::to_string(n); }
+// The field of the line command typed beside row n of the list.
 std::string LcmdField(int n) { return "LISTLCMD." + std::to_string(n); }
 
 // The text cut to the width (none when negative), and the same filled with blanks to the width.
@@ -67,26 +75,7 @@ const DialogShownForm kShownTe = {MsgShowTeF, "Dialog %s: diagnostic name too lo
 const DialogFieldWords kFieldWordsTe = {"Required field '%s', must be specified.",
                                         "Field '%s', invalid value '%s', must be integer number.",
                                         "Field '%s', invalid value '%s', must be integer between %d and %d.", 1,
-                                        MsgShowTe};
-
-// The choices of a CHOICES text, quotes removed; an unquoted choice ends at its last non-blank.
-std::vector<std::string> Choices(const char* text) {
-    std::vector<std::string> out;
-    char item[DLG_REPLY_MAX + 1];
-    for (const char* p = text ? text : "";;) {
-        const char first = p[strspn(p, ", ")];
-        if (!DialogChoiceNext(&p, item, sizeof item)) break;
-        out.push_back(item);
-        if (first != '"' && first != '\'') out.back().erase(out.back().find_last_not_of(' ') + 1);
-    }
-    return out;
-}
-
-// The line commands typed beside the list's rows are emptied.
-void LcmdsClear(SessionContext* s, const DialogObjTe* list) {
-    const int n = DialogListCountOf(s, list->var);
-    for (int i = 1; i <= n; i++) VarPut(s, LcmdVar(i).c_str(), "");
-}
+                                        MsgShowTe, "'%s' is not a valid choice."};
 
 // A text shown at a panel cell, as wide as it is.
 int StaticAdd(TextPanel* p, const char* name, const std::string& text, int row, int col, int fg, int bg) {
@@ -117,7 +106,7 @@ void DialogCommit(SessionContext* s) {
 int DialogListBuild(SessionContext* s, DialogObjTe* list) {
     TextPanel* p = Te()->panel;
     const int first = DialogPanelRow(s, list->row);
-    const int visible = std::max(3, p->editRowCount - list->row + 1 + (MsgRowFirst(s) ? 1 : 0));
+    const int visible = std::max(3, ListRowsShown(s, p, list));
     const int n = DialogListCountOf(s, list->var);
     int entryWidth = p->cols - 6;
     if (VarIsTrue(s, "ZSCROLLBAR.V") && n > visible) {
@@ -129,7 +118,7 @@ int DialogListBuild(SessionContext* s, DialogObjTe* list) {
     const int labelFg = ElemFg(ELEM_DIALOGLABEL), labelBg = ElemBg(ELEM_DIALOGLABEL);
     int i = DialogListTopOf(s, list->var) + 1;
     for (int row = first; row <= p->lastEditRow && i <= n; row++, i++) {
-        char lcmd[2] = {VarGet(s, LcmdVar(i).c_str())[0], '\0'};
+        char lcmd[2] = {VarGet(s, DialogLcmdVar(i).c_str())[0], '\0'};
         int rc = DLMAddObj(p, LcmdField(i).c_str(), lcmd, nullptr, POBJ_INPUT, row, 2, 1, 1, inFg, inBg);
         if (rc == 0) rc = StaticAdd(p, "LISTGUTTER", " ", row, 3, labelFg, labelBg);
         if (rc != 0) return rc;
@@ -143,13 +132,12 @@ int DialogListBuild(SessionContext* s, DialogObjTe* list) {
 }
 
 void DialogListSort(SessionContext* s, DialogObjTe* list) {
-    const int n = DialogListCountOf(s, list->var);
     // Taken from the last row up, so that rows alike but for case end in the reverse of their order.
-    std::vector<std::string> sorted;
-    for (int i = n; i >= 1; i--) sorted.push_back(DialogListEntryOf(s, list->var, i));
+    std::vector<std::string> sorted = ListRowsGet(s, list->var);
+    std::reverse(sorted.begin(), sorted.end());
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const std::string& a, const std::string& b) { return StrUpperCopy(a.c_str()) < StrUpperCopy(b.c_str()); });
-    for (int i = 1; i <= n; i++) VarPut(s, (std::string(list->var) + "." + std::to_string(i)).c_str(), sorted[i - 1].c_str());
+    ListRowsPut(s, list->var, sorted);
 }
 
 
@@ -187,7 +175,7 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
     case DLGOBJ_TEXT: {
         if (o->type == DLGOBJ_CHOICE) {
             size_t longest = 0;
-            for (const std::string& c : Choices(o->choices)) longest = std::max(longest, c.size());
+            for (const std::string& c : DialogChoiceList(o->choices)) longest = std::max(longest, c.size());
             o->width = std::max(o->width, static_cast<int32_t>(longest) + 3);
         }
         const int content = o->hscroll ? PANEL_MAX_COLS : o->width;
@@ -220,7 +208,7 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
     }
     case DLGOBJ_LIST:
         if (o->sort) DialogListSort(s, o);
-        LcmdsClear(s, o);
+        DialogLcmdsClear(s, o->var);
         return DialogListBuild(s, o);
     default: return 0;
     }
@@ -306,25 +294,12 @@ DialogObjTe* DialogListObj(SessionContext* s) {
     return last->type == DLGOBJ_LIST ? last : nullptr;
 }
 
-DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
-    DialogAnswer a;
-    const int n = rows >= 0 ? rows : DialogListCountOf(s, list);
-    for (int i = 1; i <= n; i++) {
-        std::string lcmd = StrUpperCopy(StrBlanksCut(VarGet(s, LcmdVar(i).c_str())).c_str());
-        if (lcmd.size() > 63) lcmd.resize(63);
-        if (!lcmd.empty()) a.rows.push_back({i, DialogListEntryOf(s, list, i), lcmd});
-    }
-    return a;
-}
-
-void DialogListLcmdTake(SessionContext* s, const DialogAnswerRow& row) { VarPut(s, LcmdVar(row.n).c_str(), ""); }
-
 void DialogListRefusedAt(SessionContext* s, int n) {
     TextPanel* p = Te()->panel;
     DialogObjTe* list = DialogListObj(s);
     if (!p || !list) return;
     if (PanelObj* f = DLMObjFind(p, LcmdField(n).c_str())) DLMObjSetText(f, "");
-    VarPut(s, LcmdVar(n).c_str(), "");
+    VarPut(s, DialogLcmdVar(n).c_str(), "");
     DialogListSetTop(s, n);
     DLMCaretSet(p, DialogPanelRow(s, list->row), 2);
     DLMPanelInvalidate(p);
@@ -340,17 +315,7 @@ int DialogListLcmdsCollect(SessionContext* s) {
         if (!f || strncmp(f->name, "LISTLCMD.", 9) != 0) continue;
         char text[PANEL_MAX_COLS + 1];
         DLMObjTextGet(f, text);
-        std::string command;
-        for (const char* c = text; *c; c++)
-            if (*c != ' ') command += *c;
-        VarPut(s, LcmdVar(atoi(f->name + 9)).c_str(), command.c_str());
-        if (command.empty()) continue;
-        if (++list->lcmdCount > 1) {
-            MsgShowTe(s, "", "Not allowed to specify more than one line command at a time in this list.");
-            list->lcmdCount = 0;
-            LcmdsClear(s, list);
-            return -1;
-        }
+        if (DialogLcmdKeep(s, MsgShowTe, list, atoi(f->name + 9), text) != 0) return -1;
     }
     return 0;
 }
@@ -399,7 +364,7 @@ void ListTop(SessionContext* s, DialogObjTe*) { DialogListSetTop(s, 1); }
 void ListBottom(SessionContext* s, DialogObjTe* list) {
     TextPanel* p = Te()->panel;
     if (!p) return;
-    const int page = p->lastEditRow - p->firstEditRow + 2 - list->row;
+    const int page = ListRowsShown(s, p, list);
     const int n = DialogListCountOf(s, list->var);
     if (n > page) DialogListSetTop(s, n - page + 1);
     else MsgShowTe(s, "", "All list entries are displayed, BOTTOM ignored.");
@@ -408,7 +373,7 @@ void ListBottom(SessionContext* s, DialogObjTe* list) {
 // RESET: every line command emptied, and the rows shown again with empty fields (nothing typed in
 // the fields is collected first).
 void ListReset(SessionContext* s, DialogObjTe* list) {
-    LcmdsClear(s, list);
+    DialogLcmdsClear(s, list->var);
     if (TextPanel* p = Te()->panel) ListRebuild(s, p, list, DialogListTopOf(s, list->var) + 1);
 }
 
@@ -435,32 +400,12 @@ void UpDown(SessionContext* s, const char* parameter, bool down) {
         }
         return;
     }
-    const int page = p->editRowCount - list->row + 1 + (MsgRowFirst(s) ? 1 : 0);
-    const char* param = parameter ? parameter : "";
-    while (*param == ' ') param++;
-    int amount = 0;
-    if (isdigit(static_cast<unsigned char>(param[0]))) {
-        amount = DialogNumber(param);
-    } else {
-        const int caretRow = p->caretRow - DialogPanelRow(s, list->row) + list->row;
-        switch (toupper(static_cast<unsigned char>(param[0]))) {
-        case '\0':
-        case 'P': amount = page; break;
-        case 'H': amount = page / 2; break;
-        case 'C':
-            if (down) amount = caretRow > list->row ? caretRow - list->row : page;
-            else amount = caretRow >= list->row ? page - (caretRow - list->row) : page;
-            break;
-        case 'M':
-            (down ? ListBottom : ListTop)(s, list);
-            return AfterScroll(s);
-        default:
-            MsgShowTeF(s, "", down ? "DOWN, invalid parameter  %s" : "UP, invalid parameter  %s", param);
-            return;
-        }
-    }
-    if (amount <= 0) return;
-    DialogListScroll(s, down ? amount : -amount);
+    const ListMove m = ListMoveOf(parameter, down, ListRowsShown(s, p, list), p->caretRow - DialogPanelRow(s, list->row));
+    if (m.kind == LISTMOVE_BAD)
+        return MsgShowTeF(s, "", down ? "DOWN, invalid parameter  %s" : "UP, invalid parameter  %s", m.word);
+    if (m.kind == LISTMOVE_END) (down ? ListBottom : ListTop)(s, list);
+    else if (m.rows > 0) DialogListScroll(s, down ? m.rows : -m.rows);
+    else return;
     AfterScroll(s);
 }
 
@@ -503,23 +448,7 @@ int DialogFieldsValidate(SessionContext* s) {
         if (!f) continue;  // a field below the panel keeps its value
         std::vector<char> raw(static_cast<size_t>(f->contentWidth) + 1);
         DLMObjTextGet(f, raw.data());
-        const std::string value = raw.data();
-        // A password's refusal names it by stars only.
-        const std::string shown = o->password ? std::string(value.size(), '*') : value;
-        // A choice that is none of the field's choices is refused before the field's own checks.
-        bool refused = false;
-        if (o->type == DLGOBJ_CHOICE && strcmp(o->var, "ZCOPY.TO") != 0) {
-            const std::string upper = StrUpperCopy(value.c_str());
-            bool found = false;
-            for (const std::string& c : Choices(o->choices)) found = found || StrUpperCopy(c.c_str()) == upper;
-            if (!found) {
-                char text[1200];
-                snprintf(text, sizeof text, "'%s' is not a valid choice.", StrUpperCopy(shown.c_str()).c_str());
-                MsgShowTe(s, "", text);
-                refused = true;
-            }
-        }
-        if (refused || DialogFieldAnswer(s, kFieldWordsTe, o, value.c_str(), shown.c_str()) != DLGFIELD_OK) {
+        if (DialogFieldAnswer(s, kFieldWordsTe, o, raw.data()) != DLGFIELD_OK) {
             DLMCaretSet(p, f->row, f->col);
             return -1;
         }
@@ -539,11 +468,9 @@ void DialogEnter(SessionContext* s) {
     if (!_stricmp(command.c_str(), "3270ENTER")) command.clear();
     PcmdFieldFocus(p);
     if (command.empty()) return DialogCommit(s);
-    DialogDefTe* def = Te()->dialog;
-    for (DListNode* n = def ? def->objects.head : nullptr; n; n = n->next) {
-        const DialogObjTe* o = ObjOf(n);
-        if (o->type != DLGOBJ_BUTTON || !o->text || o->text[0] == ' ' || _stricmp(o->text, command.c_str()) != 0) continue;
-        const std::string buttonCommand = o->command ? o->command : "";
+    if (const char* button = DialogButtonCommandOf(Te()->dialog, command.c_str())) {
+        // A copy: the command may close the dialog and free its definition.
+        const std::string buttonCommand = button;
         if (!_stricmp(buttonCommand.c_str(), "3270ENTER")) return DialogCommit(s);
         CallPcmdExecute(s, buttonCommand.c_str());
         return;
@@ -558,13 +485,6 @@ DialogObjTe* DialogObjAt(SessionContext* s, int row, int col) {
         if (o->row == row && col >= o->col && col <= o->col + o->width - 1) return o;
     }
     return nullptr;
-}
-
-const char* DialogChoiceNth(const DialogObjTe* obj, int n, char* out, int size) {
-    out[0] = '\0';
-    std::vector<std::string> choices = Choices(obj ? obj->choices : nullptr);
-    if (n >= 1 && n <= static_cast<int>(choices.size())) StrCopyField(out, static_cast<size_t>(size), choices[n - 1].c_str());
-    return out;
 }
 
 int DialogListHit(SessionContext* s, int row, int col) {

@@ -2,10 +2,11 @@
 // ENTER's field checks and list line commands, list scrolling and the dialog-context commands.
 #pragma once
 
+// A field's choices and a list's answer are the dialog layer's steps, which the engine's users call.
+#include "dialogs/dialogchoices.h"
+#include "dialogs/lcmdanswer.h"
 #include "tobel/dialogs/dialogdef_te.h"
 
-struct DialogAnswer;
-struct DialogAnswerRow;
 struct SessionContext;
 struct PcmdTableEntry;
 
@@ -21,12 +22,9 @@ void DialogEnter(SessionContext* s);
 // Checks the fields and stores them into their variables; 0, or -1 after the message.
 int DialogFieldsValidate(SessionContext* s);
 int DialogListLcmdsCollect(SessionContext* s);
-// The answer of a list dialog (dialogs/listwalk.h): each row of the list variable (<list>.1 to
-// <list>.<count>, or to rows when given) beside which a line command was typed, in order, with the
-// command without its blanks, upper-cased (left in ZLISTLCMD.<n> until the walk takes it); no verb.
-DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows = -1);
-// The line command beside the answer's row is emptied (as the walk takes it).
-void DialogListLcmdTake(SessionContext* s, const DialogAnswerRow& row);
+// The answer of a list dialog shown here: the rows beside which a line command was typed
+// (dialogs/lcmdanswer.h).
+inline DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows = -1) { return DialogAnswerOfLcmds(s, list, rows); }
 // After a refused line command beside entry n: the command gone, the list shown from entry n, the
 // caret on its line-command field and the panel redrawn.
 void DialogListRefusedAt(SessionContext* s, int n);
@@ -41,8 +39,6 @@ void DialogCmdSwitch(SessionContext* s, const char* parameter, int action);
 DialogObjTe* DialogListObj(SessionContext* s);
 // The object of the current dialog on the dialog row whose columns cover the column.
 DialogObjTe* DialogObjAt(SessionContext* s, int row, int col);
-// The n-th choice (from 1) of an INPUT_CHOICE, quotes removed; "" when there is none.
-const char* DialogChoiceNth(const DialogObjTe* obj, int n, char* out, int size);
 int DialogListHit(SessionContext* s, int row, int col);
 // The panel row of a dialog row.
 int DialogPanelRow(SessionContext* s, int dialogRow);
