@@ -23,6 +23,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/propapply.h"
 #include "dialogs/propedit.h"
 
 namespace {
@@ -319,7 +320,7 @@ int PropSheetEditorAnswer(SessionContext* s, const char* name, int result) {
     PropSheetItem* item = sheet ? sheet->editing : nullptr;
     for (const PropEditor& ed : kEditors) {
         if (!ed.definition || _stricmp(ed.definition, name) != 0 || !item || result != DLGRUN_OK) continue;
-        if (PropEditValueTake(s, item, ed, kEditForm) == 0) item->changed = 1;
+        PropEditValueCommit(s, item, ed, kEditForm);
     }
     EditorTaskFree(s, result, name);
     if (sheet) {
