@@ -8,6 +8,7 @@
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
 #include "shell/help.h"
+#include "shell/helpmember.h"
 #include "shell/helptocfind.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
@@ -54,20 +55,8 @@ void HelpTocFind(SessionContext* s, int repeat) {
     DialogLaunch(s, "HELPTOC");
 }
 
-namespace {
-
-// Any line command beside a member shows it, and the list comes again over it.
-int MemberShow(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    const std::string selector = VarGet(s, "ZHELP.SELECTOR");
-    HelpTopicShow(s, selector.c_str(), row.text.c_str());
-    HelpMemberList(s, selector.c_str());
-    return LIST_DONE;
-}
-
-}  // namespace
-
 void HelpMemberListSelect(SessionContext* s) {
-    static const ListVerb kVerbs[] = {{'*', MemberShow}, {}};
+    static const ListVerb kVerbs[] = {{'*', HelpMemberVerbShow}, {}};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "HELPMEMBERLIST", .verbs = kVerbs};
     ListWalk(s, DialogAnswerTe(s, "HelpMemberList.List"), kForm);
 }
