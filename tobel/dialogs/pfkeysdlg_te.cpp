@@ -3,7 +3,6 @@
 #include "tobel/dialogs/pfkeysdlg_te.h"
 
 #include "core/calls.h"
-#include "core/optgroups.h"
 #include "core/session.h"
 #include "dialogs/keyfields.h"
 #include "dialogs/pfkeysdlg.h"
@@ -14,24 +13,19 @@
 
 namespace {
 
-// A function-key dialog: its name (also the stem of its fields) and its shift state.
-struct PfDialog {
-    const char* stem;
-    int state;
-};
-const PfDialog kPfBase = {"PFKeysBase", 0};
-const PfDialog kPfShift = {"PFKeysShift", 1};
-const PfDialog kPfCtrl = {"PFKeysCtrl", 2};
-const PfDialog kPfAlt = {"PFKeysAlt", 3};
+// The function-key dialogs.
+const PfKeysDialog kPfBase = {"PFKeysBase", 0};
+const PfKeysDialog kPfShift = {"PFKeysShift", 1};
+const PfKeysDialog kPfCtrl = {"PFKeysCtrl", 2};
+const PfKeysDialog kPfAlt = {"PFKeysAlt", 3};
 
-void PfOpen(SessionContext* s, const PfDialog& d) {
+void PfOpen(SessionContext* s, const PfKeysDialog& d) {
     PfKeysFieldsCopy(s, d.stem, d.state, 1);
     DialogRunTe(s, d.stem);
 }
 
-void PfCommit(SessionContext* s, const PfDialog& d) {
-    PfKeysFieldsCopy(s, d.stem, d.state, 0);
-    OptKeyMapWrite(s, kPfKeysTe);
+void PfCommit(SessionContext* s, const PfKeysDialog& d) {
+    PfKeysFieldsStore(s, d, kPfKeysTe);
     PanelBack(s);
     // PFSHOW toggles the lines and builds them again: twice leaves them as they were, with the
     // new labels.
