@@ -3,12 +3,12 @@
 
 #include "core/session.h"
 #include "dialogs/displayopt.h"
+#include "dialogs/editneeded.h"
 #include "dialogs/filecmddlg.h"
 #include "edit/editrec.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
-#include "tobel/core/msg_te.h"
 #include "tobel/core/paint_te.h"
 #include "tobel/core/panel_te.h"
 #include "tobel/core/stack_te.h"
@@ -18,7 +18,7 @@
 // Create
 
 void DlgCreateOpen(SessionContext* s) {
-    if (!EditOfTopTask(s)) return MsgShowTe(s, "DLGCREATE5", "No task active, can not launch CREATE dialog");
+    if (!DialogEditNeeded(s, kDialectTe, "DLGCREATE5", "CREATE")) return;
     DialogRunTe(s, "Create");
 }
 

@@ -3,15 +3,14 @@
 
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/editneeded.h"
 #include "dialogs/genopt.h"
 #include "dialogs/hexin.h"
 #include "dialogs/labels.h"
 #include "dialogs/listwalk.h"
-#include "edit/editrec.h"
 #include "edit/locate.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 
 void DlgGenOptOpen(SessionContext* s) {
@@ -45,6 +44,6 @@ void DlgLabelsCommitTe(SessionContext* s) {
 }
 
 void DlgLocateOpen(SessionContext* s) {
-    if (!EditOfTopTask(s)) return MsgShowTe(s, "DLGLOCATE5", "No task active, can not launch LOCATE dialog");
+    if (!DialogEditNeeded(s, kDialectTe, "DLGLOCATE5", "LOCATE")) return;
     LocateDialogRun(s);
 }
