@@ -172,10 +172,14 @@ void PropSheetRowsSet(SessionContext* s, const PropSheet* sheet, const char* hea
     ListRowsPut(s, listVar, rows);
 }
 
+void PropSheetListPut(SessionContext* s, const PropSheet* sheet, const char* list, const char* editHint) {
+    VarPut(s, "ZPROPSHEETTITLE", (std::string(sheet->title) + (sheet->viewOnly[0] ? " (view only)" : editHint)).c_str());
+    const std::string stem = list;
+    PropSheetRowsSet(s, sheet, (stem + ".Header").c_str(), (stem + ".List").c_str());
+}
+
 void PropSheetListSet(SessionContext* s, const PropSheet* sheet) {
-    VarPut(s, "ZPROPSHEETTITLE",
-           (std::string(sheet->title) + (sheet->viewOnly[0] ? " (view only)" : " (dbl-click on item to edit it)")).c_str());
-    PropSheetRowsSet(s, sheet, "PropSheet.Header", "PropSheet.List");
+    PropSheetListPut(s, sheet, "PropSheet", " (dbl-click on item to edit it)");
     VarPut(s, "PropSheet.Popup.Reply", "");
 }
 

@@ -135,4 +135,29 @@ TEST(PropEdit, AValueTakenIsAppliedAtOnceOrMarkedForTheSheetsEnd) {
     }
 }
 
+// The sheet's list in each edition's variables: the title says a view-only sheet is so, else gives
+// the edition's hint, and the rows are the sheet's properties.
+TEST(PropEdit, TheListIsPutUnderTheEditionsNamesWithItsTitle) {
+    const struct {
+        const char* list;
+        const char* hint;
+        const char* viewOnly;
+        const char* title;
+    } cases[] = {
+        {"PsList", "", "", "Options"},
+        {"PsList", "", "Values are only shown here.", "Options (view only)"},
+        {"PropSheet", " (dbl-click on item to edit it)", "", "Options (dbl-click on item to edit it)"},
+        {"PropSheet", " (dbl-click on item to edit it)", "Values are only shown here.", "Options (view only)"},
+    };
+    for (const auto& c : cases) {
+        Sheet f;
+        StrCopyField(f.sheet->viewOnly, c.viewOnly);
+        PropSheetListPut(f.t.s, f.sheet, c.list, c.hint);
+        EXPECT_STREQ(VarGet(f.t.s, "ZPROPSHEETTITLE"), c.title) << c.list;
+        const std::string list = c.list;
+        EXPECT_STREQ(VarGet(f.t.s, (list + ".List.0").c_str()), "4") << c.list;
+        EXPECT_EQ(std::string(VarGet(f.t.s, (list + ".List.2").c_str())).substr(0, 4), "Mode") << c.list;
+    }
+}
+
 }  // namespace

@@ -2,8 +2,6 @@
 // applied when its editor is committed.
 #include "tobel/dialogs/propsheet_te.h"
 
-#include <string>
-
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
@@ -65,8 +63,7 @@ void PropSheetRunTe(SessionContext* s) {
         MsgShowTe(s, "PROPSHEET50", "No property sheet is being edited; open one with its command (EDITOPTIONS).");
         return;
     }
-    VarPut(s, "ZPROPSHEETTITLE", (std::string(sheet->title) + (sheet->viewOnly[0] ? " (view only)" : "")).c_str());
-    PropSheetRowsSet(s, sheet, "PsList.Header", "PsList.List");
+    PropSheetListPut(s, sheet, "PsList", "");
     VarPut(s, "PsList.List.Top", "0");
     DialogRunTe(s, "pslist");
 }
