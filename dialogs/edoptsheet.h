@@ -15,7 +15,8 @@ struct EditOptionsForm {
 };
 
 // The sheet built from the current values and shown (unless a row other than NoMatchOnFileProf
-// or PopupCommands was refused, after its message; the sheet is then freed).
+// or PopupCommands was refused, after its message; the sheet is then freed). The sheet keeps f for
+// its apply step: f lives as long as the program.
 void EditOptionsSheetOpen(SessionContext* s, const EditOptionsForm& f);
 // "Name=value" of one row (the name compared exactly): stored with its effect and the Editor
 // options file written, the open sheet's rows shown with their values, 0; -1 when there is no '='
