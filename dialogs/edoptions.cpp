@@ -65,9 +65,10 @@ const EditorOptionRow kRows[] = {
 };
 
 // Stores one row's value and carries out its effect; 0, or -1 when the value was refused.
-int RowApply(SessionContext* s, const EditorOptionRow& row, const char* value, EditorOptionOwnFn own) {
+int RowApply(SessionContext* s, const EditorOptionRow& row, const char* value, EditorOptionOwnFn own,
+             const void* context) {
     switch (row.effect) {
-    case EDOPT_OWN: return own ? own(s, row, value) : -1;
+    case EDOPT_OWN: return own ? own(s, row, value, context) : -1;
     case EDOPT_UPPER: {
         std::string upper = StrUpperCopy(value);
         VarPut(s, row.var, upper.c_str());
@@ -111,13 +112,13 @@ int RowApply(SessionContext* s, const EditorOptionRow& row, const char* value, E
 }  // namespace
 
 int EditorOptionRowsApply(SessionContext* s, const EditorOptionRow* rows, int count, const char* text,
-                          EditorOptionOwnFn own) {
+                          EditorOptionOwnFn own, const void* context) {
     int rc = -1;
     if (const char* equals = strchr(text, '=')) {
         std::string name(text, equals - text);
         for (int i = 0; i < count; i++) {
             if (name != rows[i].name) continue;
-            rc = RowApply(s, rows[i], equals + 1, own);
+            rc = RowApply(s, rows[i], equals + 1, own, context);
             if (rc == 0) OptEditorWrite(s);
             break;
         }

@@ -34,14 +34,16 @@ struct EditorOptionRow {
 };
 
 // The step of a row whose effect is EDOPT_OWN: stores the value; 0, or -1 when it refused it.
-typedef int (*EditorOptionOwnFn)(SessionContext* s, const EditorOptionRow& row, const char* value);
+// context: what the caller handed the apply.
+typedef int (*EditorOptionOwnFn)(SessionContext* s, const EditorOptionRow& row, const char* value,
+                                 const void* context);
 
 // Applies "Name=value" to the row of that name (compared exactly) among rows: the value stored
 // with its effect and the Editor options file written; then, in every case, the edit area laid
 // out again and the edit on top redrawn. 0, or -1 when the text has no '=', names no row, or the
 // value was refused (after its message; nothing written).
 int EditorOptionRowsApply(SessionContext* s, const EditorOptionRow* rows, int count, const char* text,
-                          EditorOptionOwnFn own);
+                          EditorOptionOwnFn own, const void* context = nullptr);
 // The same with the rows of the EDITOR sheet.
 int EditorOptionApply(SessionContext* s, const char* text);
 // The commit of edopt: its General button opens the sheet above it.

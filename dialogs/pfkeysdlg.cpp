@@ -14,27 +14,22 @@
 
 namespace {
 
-// One shift state: its dialog (whose name is also the stem of its variables) and its number.
-struct PfState {
-    const char* dialog;
-    int state;
-};
-const PfState kBase = {"KeysPFBase", 0};
-const PfState kShift = {"KeysPFShift", 1};
-const PfState kCtrl = {"KeysPFCtrl", 2};
-const PfState kAlt = {"KeysPFAlt", 3};
+// The dialogs of the four shift states.
+const PfKeysDialog kBase = {"KeysPFBase", 0};
+const PfKeysDialog kShift = {"KeysPFShift", 1};
+const PfKeysDialog kCtrl = {"KeysPFCtrl", 2};
+const PfKeysDialog kAlt = {"KeysPFAlt", 3};
 
 const int kKeys = 12;
 
-void PfStateOpen(SessionContext* s, const PfState& st, DialogCommitFn commit) {
-    PfKeysFieldsCopy(s, st.dialog, st.state, 1);
-    DialogOpen(s, st.dialog, commit);
+void PfStateOpen(SessionContext* s, const PfKeysDialog& st, DialogCommitFn commit) {
+    PfKeysFieldsCopy(s, st.stem, st.state, 1);
+    DialogOpen(s, st.stem, commit);
 }
 
 // Whichever button ended the dialog, the fields are the keys' new values.
-void PfStateCommit(SessionContext* s, const PfState& st) {
-    PfKeysFieldsCopy(s, st.dialog, st.state, 0);
-    OptKeysWrite(s);
+void PfStateCommit(SessionContext* s, const PfKeysDialog& st) {
+    PfKeysFieldsStore(s, st, kKeysGroup);
     TaskPop(s);
 }
 
@@ -57,6 +52,11 @@ void PfKeysFieldsCopy(SessionContext* s, const char* stem, int state, int toFiel
             else VarPut(s, var, VarGet(s, field));
         }
     }
+}
+
+void PfKeysFieldsStore(SessionContext* s, const PfKeysDialog& d, const OptKeyMapGroup& group) {
+    PfKeysFieldsCopy(s, d.stem, d.state, 0);
+    OptKeyMapWrite(s, group);
 }
 
 void DlgKeysPFBaseOpen(SessionContext* s) { PfStateOpen(s, kBase, DlgKeysPFBaseCommit); }

@@ -23,6 +23,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/propapply.h"
 #include "dialogs/propedit.h"
 
 namespace {
@@ -171,10 +172,14 @@ void PropSheetRowsSet(SessionContext* s, const PropSheet* sheet, const char* hea
     ListRowsPut(s, listVar, rows);
 }
 
+void PropSheetListPut(SessionContext* s, const PropSheet* sheet, const char* list, const char* editHint) {
+    VarPut(s, "ZPROPSHEETTITLE", (std::string(sheet->title) + (sheet->viewOnly[0] ? " (view only)" : editHint)).c_str());
+    const std::string stem = list;
+    PropSheetRowsSet(s, sheet, (stem + ".Header").c_str(), (stem + ".List").c_str());
+}
+
 void PropSheetListSet(SessionContext* s, const PropSheet* sheet) {
-    VarPut(s, "ZPROPSHEETTITLE",
-           (std::string(sheet->title) + (sheet->viewOnly[0] ? " (view only)" : " (dbl-click on item to edit it)")).c_str());
-    PropSheetRowsSet(s, sheet, "PropSheet.Header", "PropSheet.List");
+    PropSheetListPut(s, sheet, "PropSheet", " (dbl-click on item to edit it)");
     VarPut(s, "PropSheet.Popup.Reply", "");
 }
 
@@ -319,7 +324,7 @@ int PropSheetEditorAnswer(SessionContext* s, const char* name, int result) {
     PropSheetItem* item = sheet ? sheet->editing : nullptr;
     for (const PropEditor& ed : kEditors) {
         if (!ed.definition || _stricmp(ed.definition, name) != 0 || !item || result != DLGRUN_OK) continue;
-        if (PropEditValueTake(s, item, ed, kEditForm) == 0) item->changed = 1;
+        PropEditValueCommit(s, item, ed, kEditForm);
     }
     EditorTaskFree(s, result, name);
     if (sheet) {

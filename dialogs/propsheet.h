@@ -68,6 +68,9 @@ void PropSheetFree(SessionContext* s, PropSheet* sheet);
 
 // One showing of the sheet's list: its variables set (step 1 of each round of PropSheetRun).
 void PropSheetListSet(SessionContext* s, const PropSheet* sheet);
+// The sheet's list as a screen shows it: its title in ZPROPSHEETTITLE (then " (view only)" for a
+// view-only sheet, else editHint) and its rows in <list>.List under the heading <list>.Header.
+void PropSheetListPut(SessionContext* s, const PropSheet* sheet, const char* list, const char* editHint);
 // The list rows of the sheet, one per property in order ("name   value", the names padded to one
 // width; a boolean ON or OFF, an empty string NONE) in <listVar>.1 .. and their count in
 // <listVar>.0, the heading above them in headerVar.

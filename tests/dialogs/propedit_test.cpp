@@ -1,5 +1,5 @@
 // Editing one property of a sheet: the row picked for its editor and the value taken back, each
-// refused in the words of the form it is handed.
+// refused in the words of the form it is handed, and a value taken applied or kept for the sheet.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/propapply.h"
 #include "dialogs/propedit.h"
 #include "dialogs/propsheet.h"
 #include "support/ui_script.h"
@@ -93,6 +94,69 @@ TEST(PropEdit, AValueIsStoredOrRefusedByItsEditorsCheck) {
         EXPECT_EQ(PropEditValueTake(f.t.s, item, *ed, *c.form), c.said ? -1 : 0) << c.property << " " << c.typed;
         EXPECT_STREQ(item->value, c.stored) << c.property << " " << c.typed;
         EXPECT_EQ(g_said, c.said ? std::vector<std::string>{c.said} : std::vector<std::string>{}) << c.typed;
+    }
+}
+
+// What the sheet's apply step was handed; it answers a refusal, which changes nothing of the commit.
+std::vector<std::string> g_applied;
+int ApplyStep(SessionContext*, PropSheet*, const char* text) {
+    g_applied.push_back(text);
+    return -1;
+}
+
+// A value taken goes at once to the sheet's apply step where the sheet has one (KalverEdition's
+// sheets have none, and apply the changed ones when they end); a refused value goes nowhere.
+TEST(PropEdit, AValueTakenIsAppliedAtOnceOrMarkedForTheSheetsEnd) {
+    const struct {
+        const char* name;
+        bool applyStep;
+        const char* typed;
+        int rc;
+        std::vector<std::string> applied;
+        bool changed;
+        const char* stored;
+    } cases[] = {
+        {"applied", true, "7", 0, {"Digits=7"}, false, "7"},
+        {"marked", false, "7", 0, {}, true, "7"},
+        {"refused with a step", true, "0", -1, {}, false, "3"},
+        {"refused without", false, "0", -1, {}, false, "3"},
+    };
+    for (const auto& c : cases) {
+        Sheet f;
+        g_applied.clear();
+        if (c.applyStep) f.sheet->apply = ApplyStep;
+        PropSheetItem* item = PropSheetItemFind(f.sheet, "Digits");
+        const PropEditor* ed = PropEditorOf(PS_NUMBER);
+        VarPut(f.t.s, (std::string(ed->prefix) + ".Value").c_str(), c.typed);
+        EXPECT_EQ(PropEditValueCommit(f.t.s, item, *ed, kSaying), c.rc) << c.name;
+        EXPECT_EQ(g_applied, c.applied) << c.name;
+        EXPECT_EQ(item->changed != 0, c.changed) << c.name;
+        EXPECT_STREQ(item->value, c.stored) << c.name;
+    }
+}
+
+// The sheet's list in each edition's variables: the title says a view-only sheet is so, else gives
+// the edition's hint, and the rows are the sheet's properties.
+TEST(PropEdit, TheListIsPutUnderTheEditionsNamesWithItsTitle) {
+    const struct {
+        const char* list;
+        const char* hint;
+        const char* viewOnly;
+        const char* title;
+    } cases[] = {
+        {"PsList", "", "", "Options"},
+        {"PsList", "", "Values are only shown here.", "Options (view only)"},
+        {"PropSheet", " (dbl-click on item to edit it)", "", "Options (dbl-click on item to edit it)"},
+        {"PropSheet", " (dbl-click on item to edit it)", "Values are only shown here.", "Options (view only)"},
+    };
+    for (const auto& c : cases) {
+        Sheet f;
+        StrCopyField(f.sheet->viewOnly, c.viewOnly);
+        PropSheetListPut(f.t.s, f.sheet, c.list, c.hint);
+        EXPECT_STREQ(VarGet(f.t.s, "ZPROPSHEETTITLE"), c.title) << c.list;
+        const std::string list = c.list;
+        EXPECT_STREQ(VarGet(f.t.s, (list + ".List.0").c_str()), "4") << c.list;
+        EXPECT_EQ(std::string(VarGet(f.t.s, (list + ".List.2").c_str())).substr(0, 4), "Mode") << c.list;
     }
 }
 

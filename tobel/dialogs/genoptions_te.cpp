@@ -1,48 +1,25 @@
 // TobelEdition's General Options, hex insert, Labels and Locate dialogs.
 #include "tobel/dialogs/genoptions_te.h"
 
-
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/genoptions.h"
+#include "dialogs/editneeded.h"
+#include "dialogs/genopt.h"
 #include "dialogs/hexin.h"
 #include "dialogs/labels.h"
 #include "dialogs/listwalk.h"
-#include "edit/editrec.h"
 #include "edit/locate.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 
-namespace {
-
-const GenOptField kGenOptFields[] = {
-    {"GenOpt.MsgSound", "ZMSGSOUND"},
-    {"GenOpt.MouseWheel.Vscroll", "ZMOUSEWHEEL.VSCROLL"},
-    {"GenOpt.MouseWheel.Hscroll", "ZMOUSEWHEEL.HSCROLL"},
-    {"GenOpt.VscrollSpeed", "ZVSCROLLSPEED"},
-    {"GenOpt.Windows10", "ZWINDOWS10"},
-    {"GenOpt.InsertLaunch", "ZINSERT.LAUNCH"},
-    {"GenOpt.InsertPersist", "ZINSERT.PERSIST"},
-    {"GenOpt.WantTasklist", "ZWANTTASKLIST"},
-    {"GenOpt.RetrievePcmdHistory", "ZRETRIEVEPCMDHISTORY"},
-    {"GenOpt.RecordMacCmds", "ZRECORDMACCMDS"},
-    {"GenOpt.ListLcmdShow", "ZLISTLCMDSHOW"},
-    {"GenOpt.RecentSortByName", "ZRECENT.SORTBYNAME"},
-    {"GenOpt.HelpUseNotepad", "ZHELPUSENOTEPAD"},
-};
-const int kGenOptFieldCount = static_cast<int>(sizeof kGenOptFields / sizeof kGenOptFields[0]);
-
-}  // namespace
-
 void DlgGenOptOpen(SessionContext* s) {
-    GenOptFieldsFill(s, kGenOptFields, kGenOptFieldCount);
+    GenOptFill(s);
     DialogRunTe(s, "genopt");
 }
 
 void DlgGenOptCommit(SessionContext* s) {
-    GenOptFieldsStore(s, kGenOptFields, kGenOptFieldCount);
+    GenOptStore(s);
     PanelBack(s);
 }
 
@@ -67,6 +44,6 @@ void DlgLabelsCommitTe(SessionContext* s) {
 }
 
 void DlgLocateOpen(SessionContext* s) {
-    if (!EditOfTopTask(s)) return MsgShowTe(s, "DLGLOCATE5", "No task active, can not launch LOCATE dialog");
+    if (!DialogEditNeeded(s, kDialectTe, "DLGLOCATE5", "LOCATE")) return;
     LocateDialogRun(s);
 }

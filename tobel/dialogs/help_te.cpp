@@ -3,12 +3,13 @@
 #include "tobel/dialogs/help_te.h"
 
 #include <string>
-#include <vector>
 
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
 #include "shell/help.h"
+#include "shell/helpmember.h"
+#include "shell/helptocfind.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/core/msg_te.h"
@@ -43,29 +44,8 @@ void HelpTocFindOpen(SessionContext* s) {
 void HelpTocFind(SessionContext* s, int repeat) {
     TobelSession* t = Te();
     const std::string text = repeat ? std::string(t->tocFindText) : StrUpperCopy(VarGet(s, "TocFind.Find"));
-    if (text.empty()) {
-        if (repeat) MsgShowTe(s, "HELP30", "Table of Contents, RFIND requires previous FIND.");
-        else MsgShowTe(s, "HELP35", "Table of Contents, FIND command requires string.");
-    } else {
-        StrCopyField(t->tocFindText, text.c_str());
-        const std::vector<const char*> titles = HelpTocTitles(false);
-        int from = repeat ? t->tocFindNext : 0;
-        if (from < 0 || from >= static_cast<int>(titles.size())) from = 0;
-        int hit = -1;
-        for (int i = from; i < static_cast<int>(titles.size()) && hit < 0; i++)
-            if (StrUpperCopy(titles[static_cast<size_t>(i)]).find(text) != std::string::npos) hit = i;
-        if (hit >= 0) {
-            t->tocFindNext = hit + 1;
-            VarPutInt(s, "HelpTOC.List.Top", hit);
-        } else {
-            t->tocFindNext = 0;
-            if (repeat)
-                MsgShowTe(s, "HELP20",
-                          "RFIND at end of Table of Contents, press RFIND again to resume search at top.");
-            else
-                MsgShowTeF(s, "HELP25", "Table of Contents, string '%s' not found.", text.c_str());
-        }
-    }
+    if (!text.empty()) StrCopyField(t->tocFindText, text.c_str());
+    t->tocFindNext = HelpTocTitleFind(s, kDialectTe, text, repeat, t->tocFindNext);
     // Back to the contents, shown from HelpTOC.List.Top.
     t->tocKeepTop = 1;
     if (!repeat) return PanelBack(s);
@@ -75,20 +55,8 @@ void HelpTocFind(SessionContext* s, int repeat) {
     DialogLaunch(s, "HELPTOC");
 }
 
-namespace {
-
-// Any line command beside a member shows it, and the list comes again over it.
-int MemberShow(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    const std::string selector = VarGet(s, "ZHELP.SELECTOR");
-    HelpTopicShow(s, selector.c_str(), row.text.c_str());
-    HelpMemberList(s, selector.c_str());
-    return LIST_DONE;
-}
-
-}  // namespace
-
 void HelpMemberListSelect(SessionContext* s) {
-    static const ListVerb kVerbs[] = {{'*', MemberShow}, {}};
+    static const ListVerb kVerbs[] = {{'*', HelpMemberVerbShow}, {}};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "HELPMEMBERLIST", .verbs = kVerbs};
     ListWalk(s, DialogAnswerTe(s, "HelpMemberList.List"), kForm);
 }

@@ -3,11 +3,10 @@
 
 #include <cstring>
 
-#include "core/optgroups.h"
 #include "core/session.h"
-#include "core/vars.h"
 #include "dialogs/aliasdlg.h"
 #include "dialogs/attributes.h"
+#include "dialogs/backspace.h"
 #include "dialogs/backupdlg.h"
 #include "dialogs/listwalk.h"
 #include "filelist/flist.h"
@@ -52,15 +51,12 @@ void DlgAliasPrfCommit(SessionContext* s) {
 void DlgBackupCommit(SessionContext* s) { ListWalk(s, DialogAnswerTe(s, "Backup.List"), kBackupForm); }
 
 void DlgBackspaceOpen(SessionContext* s) {
-    VarPut(s, "Backspace.Style", VarGet(s, "ZBACKSPACE"));
+    BackspaceStyleFill(s);
     DialogRunTe(s, "backspace");
 }
 
 void DlgBackspaceCommit(SessionContext* s) {
-    // The edit keys compare the style with DESTRUCTIVE as it stands: a choice typed in small
-    // letters is stored as the choice.
-    VarPut(s, "ZBACKSPACE", StrUpperCopy(VarGet(s, "Backspace.Style")).c_str());
-    OptMiscWrite(s);
+    BackspaceStyleStore(s);
     PanelBack(s);
 }
 

@@ -2,14 +2,9 @@
 // written.
 #include "tobel/dialogs/pfkeysdlg_te.h"
 
-#include <string>
-#include <vector>
-
 #include "core/calls.h"
-#include "core/optgroups.h"
 #include "core/session.h"
-#include "core/vars.h"
-#include "dialogs/keymapdlg.h"
+#include "dialogs/keyfields.h"
 #include "dialogs/pfkeysdlg.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/core/chrome_te.h"
@@ -18,24 +13,19 @@
 
 namespace {
 
-// A function-key dialog: its name (also the stem of its fields) and its shift state.
-struct PfDialog {
-    const char* stem;
-    int state;
-};
-const PfDialog kPfBase = {"PFKeysBase", 0};
-const PfDialog kPfShift = {"PFKeysShift", 1};
-const PfDialog kPfCtrl = {"PFKeysCtrl", 2};
-const PfDialog kPfAlt = {"PFKeysAlt", 3};
+// The function-key dialogs.
+const PfKeysDialog kPfBase = {"PFKeysBase", 0};
+const PfKeysDialog kPfShift = {"PFKeysShift", 1};
+const PfKeysDialog kPfCtrl = {"PFKeysCtrl", 2};
+const PfKeysDialog kPfAlt = {"PFKeysAlt", 3};
 
-void PfOpen(SessionContext* s, const PfDialog& d) {
+void PfOpen(SessionContext* s, const PfKeysDialog& d) {
     PfKeysFieldsCopy(s, d.stem, d.state, 1);
     DialogRunTe(s, d.stem);
 }
 
-void PfCommit(SessionContext* s, const PfDialog& d) {
-    PfKeysFieldsCopy(s, d.stem, d.state, 0);
-    OptKeyMapWrite(s, kPfKeysTe);
+void PfCommit(SessionContext* s, const PfKeysDialog& d) {
+    PfKeysFieldsStore(s, d, kPfKeysTe);
     PanelBack(s);
     // PFSHOW toggles the lines and builds them again: twice leaves them as they were, with the
     // new labels.
@@ -43,53 +33,21 @@ void PfCommit(SessionContext* s, const PfDialog& d) {
     CallPcmdExecute(s, "PFSHOW");
 }
 
-// A key-map dialog: its name (also the stem of its fields), its map (the variables Z<map>.<key>),
-// the option group that keeps the map (its variables in the writer's order), and whether it is a
-// Ctrl map (its keys of control characters have no field).
-struct KeyMapDialog {
-    const char* stem;
-    const char* map;
-    const OptKeyMapGroup& group;
-    bool ctrl;
-};
+// The key-map dialogs.
+const KeyMapFieldsForm kKeysAlt = {"KeysAlt", "ALT", kAltKeysTe, false};
+const KeyMapFieldsForm kKeysAltShift = {"KeysAltShift", "ALTSHIFT", kAltShiftKeysTe, false};
+const KeyMapFieldsForm kKeysCtrl = {"KeysCtrl", "CTRL", kCtrlKeysTe, true};
+const KeyMapFieldsForm kKeysCtrlShift = {"KeysCtrlShift", "CTRLSHIFT", kCtrlShiftKeysTe, true};
 
-const KeyMapDialog kKeysAlt = {"KeysAlt", "ALT", kAltKeysTe, false};
-const KeyMapDialog kKeysAltShift = {"KeysAltShift", "ALTSHIFT", kAltShiftKeysTe, false};
-const KeyMapDialog kKeysCtrl = {"KeysCtrl", "CTRL", kCtrlKeysTe, true};
-const KeyMapDialog kKeysCtrlShift = {"KeysCtrlShift", "CTRLSHIFT", kCtrlShiftKeysTe, true};
-
-// Each key of the dialog with its field: A and KeysAlt.KeyA, DEL and KeysCtrl.KeyDEL (variable
-// names are the same in any case).
-std::vector<std::pair<std::string, std::string>> KeyFields(const KeyMapDialog& d) {
-    std::vector<std::string> names;
-    d.group.names(&names);
-    std::vector<std::pair<std::string, std::string>> fields;
-    for (const std::string& var : names) {
-        const std::string key = var.substr(var.find('.') + 1);
-        if (!(d.ctrl && KeyCtrlReservedText(key.c_str()))) fields.emplace_back(key, std::string(d.stem) + ".Key" + key);
-    }
-    return fields;
-}
-
-void KeyMapOpen(SessionContext* s, const KeyMapDialog& d) {
-    for (const auto& f : KeyFields(d))
-        VarPut(s, f.second.c_str(), VarGet(s, (std::string("Z") + d.map + "." + f.first).c_str()));
+void KeyMapOpen(SessionContext* s, const KeyMapFieldsForm& d) {
+    KeyMapFieldsFill(s, d);
     DialogRunTe(s, d.stem);
 }
 
-void KeyMapCommit(SessionContext* s, const KeyMapDialog& d) {
-    std::vector<KeyMapAnswer> answer;
-    for (const auto& f : KeyFields(d)) answer.push_back({f.first, VarGet(s, f.second.c_str())});
-    KeyMapStore(s, d.map, answer, d.group);
+void KeyMapCommit(SessionContext* s, const KeyMapFieldsForm& d) {
+    KeyMapFieldsStore(s, d);
     PanelBack(s);
 }
-
-// The fields of PFKeysShow and the settings they show.
-const char* const kShowFields[][2] = {
-    {"PFKeysShow.PFShow", "ZPFSHOW.GLOBAL"},      {"PFKeysShow.Style", "ZPFSHOW.STYLE"},
-    {"PFKeysShow.IncludeBase", "ZPFSHOW.BASE"},   {"PFKeysShow.IncludeShift", "ZPFSHOW.SHIFT"},
-    {"PFKeysShow.IncludeCtrl", "ZPFSHOW.CTRL"},   {"PFKeysShow.IncludeAlt", "ZPFSHOW.ALT"},
-};
 
 }  // namespace
 
@@ -112,13 +70,12 @@ void DlgKeysCtrlCommit(SessionContext* s) { KeyMapCommit(s, kKeysCtrl); }
 void DlgKeysCtrlShiftCommit(SessionContext* s) { KeyMapCommit(s, kKeysCtrlShift); }
 
 void DlgPFKeysShowOpen(SessionContext* s) {
-    for (const auto& f : kShowFields) VarPut(s, f[0], VarGet(s, f[1]));
+    PfKeysShowFill(s);
     DialogRunTe(s, "PFKeysShow");
 }
 
 void DlgPFKeysShowCommit(SessionContext* s) {
-    for (const auto& f : kShowFields) VarPut(s, f[1], VarGet(s, f[0]));
-    OptMiscWrite(s);
+    PfKeysShowStore(s);
     PfLinesRedraw(s);
     PanelBack(s);
 }

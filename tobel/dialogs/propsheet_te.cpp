@@ -2,11 +2,10 @@
 // applied when its editor is committed.
 #include "tobel/dialogs/propsheet_te.h"
 
-#include <string>
-
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
+#include "dialogs/propapply.h"
 #include "dialogs/propedit.h"
 #include "dialogs/propsheet.h"
 #include "tobel/dialogs/dialogrun_te.h"
@@ -38,13 +37,6 @@ const PropEditForm kEditForm = {MsgShowTe, {"PROPSHEET65", kLcmdMissing}, {"", n
                                 {"PROPSHEET55", "Property '%s' is read-only, it can not be edited."},
                                 kNumberRefusals, kStringRefusals, 1, "PsNumber.Range", "%d,%d"};
 
-// Hands "name=value" to the current sheet's apply step; its result, or -1 for a sheet without
-// one or none.
-int SheetApply(SessionContext* s, const char* text) {
-    PropSheet* sheet = s->propSheet;
-    return sheet && sheet->apply ? sheet->apply(s, sheet, text) : -1;
-}
-
 }  // namespace
 
 void PsEditorOpen(SessionContext* s, int type) {
@@ -57,13 +49,11 @@ void PsEditorApply(SessionContext* s, int type) {
     PropSheetItem* item = Editing(s);
     if (!item) return;
     const PropEditor* ed = PropEditorOf(type);
-    if (PropEditValueTake(s, item, *ed, kEditForm) != 0) {
+    if (PropEditValueCommit(s, item, *ed, kEditForm) != 0) {
         TaskFreeTopTe(s);
         DialogRunTe(s, ed->definition);
         return;
     }
-    const std::string text = std::string(item->name) + "=" + item->value;
-    SheetApply(s, text.c_str());
     PanelBack(s);
 }
 
@@ -73,8 +63,7 @@ void PropSheetRunTe(SessionContext* s) {
         MsgShowTe(s, "PROPSHEET50", "No property sheet is being edited; open one with its command (EDITOPTIONS).");
         return;
     }
-    VarPut(s, "ZPROPSHEETTITLE", (std::string(sheet->title) + (sheet->viewOnly[0] ? " (view only)" : "")).c_str());
-    PropSheetRowsSet(s, sheet, "PsList.Header", "PsList.List");
+    PropSheetListPut(s, sheet, "PsList", "");
     VarPut(s, "PsList.List.Top", "0");
     DialogRunTe(s, "pslist");
 }
