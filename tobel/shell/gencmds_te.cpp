@@ -15,7 +15,7 @@
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "dialogs/about.h"
-#include "dialogs/browsebutton.h"
+#include "dialogs/browsewords.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/encryptdlg.h"
 #include "dialogs/fontdlg.h"
@@ -174,40 +174,6 @@ const DialogCmdRow kDialogCmdsTe[] = {
     {GCMD_PRINTSETUP, "PRINTSETUP"}, {GCMD_PRINTSTYLE, "pstllist"}, {0, nullptr},
 };
 
-// The browse buttons of dialogs: a folder or file chooser whose answer goes into a variable of the
-// dialog shown, which is then shown again from its variables (its answer still awaited). The
-// fields typed so far are taken into their variables first, so that they come back as typed; a
-// cancel that changes nothing leaves the dialog as it is.
-struct BrowseRow {
-    uint32_t code;
-    BrowseButton button;
-    // The panel shown again as it is, its fields not taken: a key stays in its field alone.
-    bool asShown = false;
-};
-const BrowseRow kBrowse[] = {
-    {GCMD_CODBACKUPFROM, {BROWSE_FOLDER, "BackupNew.From", nullptr, nullptr, nullptr, true}},
-    {GCMD_CODBACKUPTO, {BROWSE_FOLDER, "BackupNew.To", nullptr, nullptr, nullptr, true}},
-    {GCMD_CODCOMPDIR1, {BROWSE_FOLDER, "ZCOMPDIR.PATHA", "CompDir.PathA", nullptr, nullptr, false}},
-    {GCMD_CODCOMPDIR2, {BROWSE_FOLDER, "ZCOMPDIR.PATHB", "CompDir.PathB", nullptr, nullptr, false}},
-    {GCMD_CODRECOVERPATH, {BROWSE_FOLDER, "RecoverOptions.Path", nullptr, nullptr, nullptr, true}},
-    {GCMD_CODDYNLISTNEW, {BROWSE_FOLDER, "DynListNew.Path", nullptr, nullptr, nullptr, false}},
-    {GCMD_CODCOPYMANYPATH, {BROWSE_FOLDER, "ZCOPY.TO", nullptr, nullptr, nullptr, false}},
-    {GCMD_CODMRGPATH, {BROWSE_FOLDER, "MergeLines.AllSamePath", nullptr, nullptr, nullptr, false}},
-    {GCMD_CODCMPFOLD, {BROWSE_PICK, "ZCOMP.SPEC.OLD", "Compare.SpecOld", "File Compare", "ZDSNPATH", true}},
-    {GCMD_CODCMPFNEW, {BROWSE_PICK, "ZCOMP.SPEC.NEW", "Compare.SpecNew", "File Compare", "ZDSNPATH", true}},
-    {GCMD_CODCNVCHAR, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
-    {GCMD_CODCNVFTOF, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
-    {GCMD_CODCNVFTOV, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
-    {GCMD_CODCNVTERM, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
-    {GCMD_CODCNVVTOF, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
-    {GCMD_CODCOPYL, {BROWSE_PICK, "ZIMPORT.FILESPEC", nullptr, "File Import", "ZDSNPATH", true}},
-    {GCMD_CODREPLACE, {BROWSE_PICK, "Replace.Filespec", nullptr, "File Replace", "ZDSNPATH", true}},
-    {GCMD_CODCREATE, {BROWSE_PICK, "Create.Filespec", nullptr, "File Replace", "ZDSNPATH", true}},
-    {GCMD_CODREGEXT, {BROWSE_PICK, "RegExtEdit.Execute", nullptr, "File Select", "=C:\\", false}},
-    {GCMD_CODENCFILE, {BROWSE_PICK, "Encrypt.Filespec", nullptr, "Encrypt File", "=C:\\", true}, true},
-    {GCMD_CODDECFILE, {BROWSE_PICK, "Decrypt.Filespec", nullptr, "Decrypt File", "=C:\\", true}, true},
-};
-
 // The dialog on top shown again from its variables.
 void DialogShownAgain(SessionContext* s) {
     PanelStackEntry* top = PanelStackTop();
@@ -217,16 +183,9 @@ void DialogShownAgain(SessionContext* s) {
     DialogRunTe(s, name);
 }
 
-bool BrowseRun(SessionContext* s, uint32_t code) {
-    for (const BrowseRow& r : kBrowse) {
-        if (r.code != code) continue;
-        static const BrowseForm kRunAgain = {DialogFieldsValidate, DialogShownAgain, false};
-        static const BrowseForm kAsShown = {nullptr, PanelReshow, true};
-        BrowseButtonRun(s, r.button, r.asShown ? kAsShown : kRunAgain);
-        return true;
-    }
-    return false;
-}
+// The browse buttons of dialogs: the fields typed so far are taken into their variables first, so
+// that they come back as typed; a cancel that changes nothing leaves the dialog as it is.
+const BrowseWordForm kBrowseTe = {{DialogFieldsValidate, DialogShownAgain, false}, {nullptr, PanelReshow, true}};
 
 // OPTIONSRESTORE: the palette's colours back to their defaults and its dialog shown.
 void PaletteRestoreTe(SessionContext* s) {
@@ -453,7 +412,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     if (code < GCMD_FIRST || code > GCMD_LAST) return;
     const char* op = operand ? operand : "";
     if (DialogCmdOpen(s, word, code, kDialogCmdsTe, kGeneralCmdFormsTe)) return;
-    if (BrowseRun(s, code)) return;
+    if (BrowseWordRun(s, word, kBrowseTe)) return;
     TextPanel* p = Te()->panel;
     switch (code) {
     case GCMD_UP: return ContextMessage(s, "GPCMD10", "UP");
