@@ -26,6 +26,7 @@
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistword.h"
+#include "shell/cmdoperands.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
 #include "shell/help.h"
@@ -147,16 +148,9 @@ void End(SessionContext* s) {
     }
 }
 
+// PFSHOW: the function-key rows drawn anew when the operand set them, the panel shown again.
 void PfShow(SessionContext* s, const char* operand) {
-    const std::string p = StrUpperCopy(operand);
-    if (p == "ON") VarPut(s, "ZPFSHOW.GLOBAL", "TRUE");
-    else if (p == "OFF") VarPut(s, "ZPFSHOW.GLOBAL", "FALSE");
-    else if (p.empty()) VarPut(s, "ZPFSHOW.GLOBAL", VarIsTrue(s, "ZPFSHOW.GLOBAL") ? "FALSE" : "TRUE");
-    else {
-        MsgShowTeF(s, "PCMDGEN15", "PFSHOW: '%s' is not a valid parameter.", operand);
-        return PanelReshow(s);
-    }
-    PfLinesRedraw(s);
+    if (PfShowOperandPut(s, operand, MsgShowTe)) PfLinesRedraw(s);
     PanelReshow(s);
 }
 
@@ -193,17 +187,6 @@ void PaletteRestoreTe(SessionContext* s) {
     DlgClrPaletteOpen(s);
 }
 
-// OPTIONSRESTORE's words (any case): the user's copy of one option group removed, so that its
-// defaults apply at the next start, or the palette restored.
-const OptRestoreWord kRestoreGroupsTe[] = {
-    {"ALIASCMD", "AliasCmds"}, {"ALIASPROF", "AliasProfs"},   {"BACKUPPATHS", "BackupPaths"},
-    {"EDITOR", "Editor"},      {"FILELIST", "Flist"},         {"FILTERS", "Filters"},
-    {"GENERAL", "General"},    {"KEYSFUNCTION", "PFKeys"},    {"KEYSALT", "AltKeys"},
-    {"KEYSCTRL", "CtrlKeys"},  {"REGEXT", "RegExt"},          {"SAVEDELETEDTYPES", "SaveDeletedTypes"},
-    {nullptr, nullptr},
-};
-const OptRestoreForm kRestoreTe = {kRestoreGroupsTe, "COLORSPALETTE", PaletteRestoreTe, 0};
-
 // PANELID: the panel ID shown in the title, or no longer.
 void PanelIdToggle(SessionContext* s) {
     TobelSession* t = Te();
@@ -218,10 +201,7 @@ void MenuStyle(SessionContext* s, const char* operand) {
     if (Te()->panelStack.count > 1)
         return MsgShowTe(s, "", "Only allowed to use MENUSTYLE command at primary option panel or idle screen.");
     TaskFreeTopTe(s);
-    const bool bar = !strcmp(operand, "MENUBAR");  // as typed: "menubar" chooses Legacy
-    VarPut(s, "ZMENUSTYLE", bar ? "MenuBar" : "Legacy");
-    Te()->menuBarStyle = bar ? 1 : 0;
-    OptDisplayWrite(s);
+    Te()->menuBarStyle = MenuStyleWrite(s, operand);
     PrimeTitleSet(s);
     if (TextPanel* p = Te()->panel) {
         DLMChromeRedraw(p);
@@ -357,9 +337,7 @@ void ConvertTe(SessionContext* s, const char*) {
     MsgShowTe(s, "", "CONVERT: files are converted with the conversion dialogs (DIALOG CONVERT1 to CONVERT5).");
 }
 void KeyTe(SessionContext* s, const char* operand) {
-    if (StrFirstWordUpper(operand).empty()) return MsgShowTe(s, "", "KEY requires one parameter:\n\nP1 = INSERT");
-    if (StrUpperCopy(operand) != "INSERT") return MsgShowTeF(s, "", "KEY: '%s' is not a valid parameter.", operand);
-    s->insertMode = !s->insertMode;
+    if (!KeyInsertToggle(s, operand, MsgShowTe)) return;
     if (TextPanel* p = Te()->panel) DLMCaretReset(p);
 }
 void KeysTe(SessionContext* s) {
@@ -455,7 +433,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_FAVORITENEW: return FavoriteNewCmd(s);
     case GCMD_CLEARVYNFILTERS: return FiltersResetCmd(s);
     case GCMD_TOGGLESCROLL: return ScrollAmountToggle(s);
-    case GCMD_OPTIONSRESTORE: return OptRestoreIn(s, StrUpperCopy(op).c_str(), kRestoreTe);
+    case GCMD_OPTIONSRESTORE: return OptionsRestoreRun(s, op, PaletteRestoreTe);
     case GCMD_PANELID: return PanelIdToggle(s);
     case GCMD_MENUSTYLE: return MenuStyle(s, op);
     case GCMD_FLISTMENUBAR:
