@@ -1,5 +1,5 @@
-// The operands of PFSHOW, KEY, OPTIONSRESTORE and MENUSTYLE: checked, and what each names set or
-// written.
+// The operands of PFSHOW, KEY, OPTIONSRESTORE, MENUSTYLE and FONTLIST: checked, and what each
+// names set or written.
 #include "shell/cmdoperands.h"
 
 #include <cstring>
@@ -10,6 +10,7 @@
 #include "core/options.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/fontdlg.h"
 
 int PfShowOperandPut(SessionContext* s, const char* operand, CmdMessageFn show) {
     const std::string p = StrUpperCopy(operand);
@@ -53,4 +54,9 @@ int MenuStyleWrite(SessionContext* s, const char* operand) {
     VarPut(s, "ZMENUSTYLE", bar ? "MenuBar" : "Legacy");
     OptDisplayWrite(s);
     return bar ? 1 : 0;
+}
+
+void FontContextPut(SessionContext* s, const char* operand) {
+    const std::string context = StrUpperCopy(operand);
+    if (FontContextKnown(context)) VarPut(s, "ZFONTCONTEXT", context.c_str());
 }

@@ -1,5 +1,5 @@
 // General commands that set one thing from their operand: PFSHOW ON | OFF, KEY INSERT,
-// OPTIONSRESTORE's option groups and MENUSTYLE's style. Each checks its operand, sets or writes
+// OPTIONSRESTORE's option groups, MENUSTYLE's style and FONTLIST's font context. Each checks its operand, sets or writes
 // what it names and shows a refusal through the screen's message display; showing the result is
 // the screen's.
 #pragma once
@@ -22,3 +22,6 @@ void OptionsRestoreRun(SessionContext* s, const char* operand, void (*palette)(S
 // MENUSTYLE style: ZMENUSTYLE MenuBar for "MENUBAR" as typed ("menubar" chooses Legacy), else
 // Legacy, and the Display options written; 1 for the menu bar.
 int MenuStyleWrite(SessionContext* s, const char* operand);
+// FONTLIST context: a font context the edition knows (any case) becomes ZFONTCONTEXT, upper case;
+// another, or none, leaves it as it is.
+void FontContextPut(SessionContext* s, const char* operand);

@@ -1,5 +1,5 @@
-// The operands of PFSHOW, KEY, OPTIONSRESTORE and MENUSTYLE: what each sets, removes or writes, and
-// the refusal each shows through the screen's message display.
+// The operands of PFSHOW, KEY, OPTIONSRESTORE, MENUSTYLE and FONTLIST: what each sets, removes or
+// writes, and the refusal each shows through the screen's message display.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -93,6 +93,17 @@ TEST(CmdOperands, MenuStyleIsTheMenuBarOnlyAsTypedInCapitals) {
         EXPECT_EQ(MenuStyleWrite(t.s, operand), bar) << operand;
         EXPECT_STREQ(VarGet(t.s, "ZMENUSTYLE"), bar ? "MenuBar" : "Legacy") << operand;
         EXPECT_TRUE(Exists(t.Path("vynoptions.display.txt"))) << operand;
+    }
+}
+
+// The edition's contexts here are EDIT, DIALOG and PRINT.
+TEST(CmdOperands, FontListTakesAContextTheEditionKnows) {
+    for (const auto& [operand, after] : {std::pair<const char*, const char*>{"print", "PRINT"}, {"Dialog", "DIALOG"},
+                                         {"edit now", "EDIT"}, {"DISPLAY", "EDIT"}, {"", "EDIT"}}) {
+        TestSession t;
+        VarPut(t.s, "ZFONTCONTEXT", "EDIT");
+        FontContextPut(t.s, operand);
+        EXPECT_STREQ(VarGet(t.s, "ZFONTCONTEXT"), after) << operand;
     }
 }
 

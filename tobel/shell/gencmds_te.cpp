@@ -7,7 +7,6 @@
 
 #include "core/calls.h"
 #include "core/history.h"
-#include "core/options.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -18,7 +17,6 @@
 #include "dialogs/browsewords.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/encryptdlg.h"
-#include "dialogs/fontdlg.h"
 #include "dialogs/multopen.h"
 #include "dialogs/namedlist.h"
 #include "filelist/flist.h"
@@ -413,12 +411,10 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
         DialogLaunch(s, "clrwords");
         return;
     case GCMD_DYNLISTNEW: return DynListNew(s);
-    case GCMD_FONTLIST: {
-        const std::string context = StrUpperCopy(op);
-        if (FontContextKnown(context)) VarPut(s, "ZFONTCONTEXT", context.c_str());
+    case GCMD_FONTLIST:
+        FontContextPut(s, op);
         DialogLaunch(s, "FONTLIST");
         return;
-    }
     case GCMD_ABOUTCOPY: return AboutInfoCopy(s);
     case GCMD_MENUBAR: return MenuBarCmd(s, op);
     case GCMD_MAINMENU: return PopupMenuShow(s, "MAINMENU");
