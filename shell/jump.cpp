@@ -2,6 +2,7 @@
 // and its command run, or the option's File List fields set and its list, menu or dialog opened.
 #include "shell/jump.h"
 
+#include <cassert>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "filelist/flistroot.h"
 
 int JumpRun(SessionContext* s, const char* key, const JumpForm& f) {
+    assert(f.table && f.message);
     const char* style = VarGet(s, "ZMENUSTYLE");
     if (strcmp(style, "Legacy") != 0) {
         MsgFormShow(s, f.message, {"", "Jumps not allowed with menu style '%s'"}, style);
@@ -36,6 +38,14 @@ int JumpRun(SessionContext* s, const char* key, const JumpForm& f) {
     if (TaskTop(s)) return 0;
     CallPcmdExecute(s, row->command);
     return 0;
+}
+
+int JumpVerbRun(SessionContext* s, const char* verb, const JumpForm& f) {
+    assert(f.refused && f.showAgain);
+    if (verb[0] != '=') return 0;
+    if (f.refused(s, "Not allowed to jump to menu or function (e.g. '=0.x')")) return 1;
+    if (JumpRun(s, verb + 1, f) != 0) f.showAgain(s);
+    return 1;
 }
 
 namespace {
@@ -89,6 +99,7 @@ void LegacyOptionCarry(SessionContext* s, const LegacyOption& o, const JumpForm&
 }  // namespace
 
 void LegacyOptionRun(SessionContext* s, const char* operand, const JumpForm& f) {
+    assert(f.message && f.root && f.dialogOpen);
     const char* op = operand ? operand : "";
     while (*op == ' ') op++;
     const std::string word = StrFirstWordUpper(op);

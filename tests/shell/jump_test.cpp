@@ -1,5 +1,6 @@
 // The jump to a numbered option and the legacy options of FUNCTION in a form of their own: what a
-// key runs, the refusals with their messages and results, and what an option sets and opens.
+// key runs, the refusals with their messages and results, a verb that jumps, and what an option
+// sets and opens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,14 +28,23 @@ int Opened(SessionContext*, const char* name) {
     return 0;
 }
 
+// A jump refused at present names its action; the screen shown again after a refused jump.
+bool g_refusing = false;
+int Refused(SessionContext*, const char* action) {
+    if (g_refusing) g_ran.push_back(std::string("refused: ") + action);
+    return g_refusing ? 1 : 0;
+}
+void ShownAgain(SessionContext*) { g_ran.push_back("shown again"); }
+
 const JumpRow kTable[] = {{"1", "NOP"}, {"2.A", "VARSET X two"}, {"Z", "not supported"}, {"", nullptr}};
 const FListRootForm kRoot = {"ROOT.PATH", "ROOT.TYPE", nullptr, false};
-const JumpForm kForm = {kTable, Said, &kRoot, Opened};
+const JumpForm kForm = {kTable, Said, &kRoot, Opened, Refused, ShownAgain};
 
 struct Jump : ::testing::Test {
     TestSession t;
     void SetUp() override {
         g_ran.clear();
+        g_refusing = false;
         g_pcmdSwitches.general = RecordingGeneral;
     }
     void TearDown() override {
@@ -66,6 +76,29 @@ TEST_F(Jump, AKeyEndsTheTasksThenRunsItsCommandOrIsRefused) {
         EXPECT_EQ(JumpRun(t.s, c.key, kForm), c.result) << (c.key ? c.key : "(null)");
         EXPECT_EQ(g_ran, c.ran) << (c.key ? c.key : "(null)");
         t.TasksEnd();
+    }
+}
+
+TEST_F(Jump, AVerbOfAnEqualsSignJumpsUnlessRefused) {
+    struct Case {
+        const char* verb;
+        bool refusing;
+        int result;
+        std::vector<std::string> ran;
+    } cases[] = {
+        {"=1", false, 1, {"RETURN", "NOP"}},
+        {"=Z", false, 1, {": Jump to 'Z' is not supported."}},
+        {"=9", false, 1, {": Jump to '9' is not supported.", "shown again"}},
+        {"=1", true, 1, {"refused: Not allowed to jump to menu or function (e.g. '=0.x')"}},
+        {"NOP", true, 0, {}},
+        {"1", false, 0, {}},
+    };
+    VarPut(t.s, "ZMENUSTYLE", "Legacy");
+    for (const Case& c : cases) {
+        g_ran.clear();
+        g_refusing = c.refusing;
+        EXPECT_EQ(JumpVerbRun(t.s, c.verb, kForm), c.result) << c.verb;
+        EXPECT_EQ(g_ran, c.ran) << c.verb;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/core/msg_te.h"
+#include "tobel/core/sessionsvc_te.h"
+#include "tobel/core/stack_te.h"
 #include "tobel/core/startup_te.h"
 
 // Searched from the top; keys in the order 0, 0.1 .. 0.J, 1, 2, 3, 3.3, 3.4, 3.A .. 3.M, 4, 6, 7,
@@ -60,9 +62,12 @@ const JumpRow JumpTable[] = {
     {"", nullptr},
 };
 
-// This edition's jumps: its table, its messages, its File List fields, its dialogs.
-static const JumpForm kJumpTe = {JumpTable, MsgShowTe, &kFListRootTe, DialogLaunch};
+// This edition's jumps: its table, its messages, its File List fields, its dialogs; no jump while
+// a macro's own dialog is up, and the panel on top shown again after a refused one.
+static const JumpForm kJumpTe = {JumpTable, MsgShowTe, &kFListRootTe, DialogLaunch, UserDialogBlocks, PanelReshow};
 
 int JumpExecute(SessionContext* s, const char* key) { return JumpRun(s, key, kJumpTe); }
+
+int JumpStepTe(SessionContext* s, const char* verb) { return JumpVerbRun(s, verb, kJumpTe); }
 
 void FunctionCmd(SessionContext* s, const char* operand) { LegacyOptionRun(s, operand, kJumpTe); }

@@ -10,5 +10,7 @@ extern const JumpRow JumpTable[];
 
 // JumpRun in this edition's form: its table and messages.
 int JumpExecute(SessionContext* s, const char* key);
+// The router's step before its tables: JumpVerbRun in this edition's form.
+int JumpStepTe(SessionContext* s, const char* verb);
 // FUNCTION <operand>: LegacyOptionRun in this edition's form.
 void FunctionCmd(SessionContext* s, const char* operand);
