@@ -7,7 +7,6 @@
 
 #include "core/calls.h"
 #include "core/history.h"
-#include "core/options.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -15,10 +14,9 @@
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "dialogs/about.h"
-#include "dialogs/browsebutton.h"
+#include "dialogs/browsewords.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/encryptdlg.h"
-#include "dialogs/fontdlg.h"
 #include "dialogs/multopen.h"
 #include "dialogs/namedlist.h"
 #include "filelist/flist.h"
@@ -26,6 +24,7 @@
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistword.h"
+#include "shell/cmdoperands.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
 #include "shell/help.h"
@@ -147,16 +146,9 @@ void End(SessionContext* s) {
     }
 }
 
+// PFSHOW: the function-key rows drawn anew when the operand set them, the panel shown again.
 void PfShow(SessionContext* s, const char* operand) {
-    const std::string p = StrUpperCopy(operand);
-    if (p == "ON") VarPut(s, "ZPFSHOW.GLOBAL", "TRUE");
-    else if (p == "OFF") VarPut(s, "ZPFSHOW.GLOBAL", "FALSE");
-    else if (p.empty()) VarPut(s, "ZPFSHOW.GLOBAL", VarIsTrue(s, "ZPFSHOW.GLOBAL") ? "FALSE" : "TRUE");
-    else {
-        MsgShowTeF(s, "PCMDGEN15", "PFSHOW: '%s' is not a valid parameter.", operand);
-        return PanelReshow(s);
-    }
-    PfLinesRedraw(s);
+    if (PfShowOperandPut(s, operand, MsgShowTe)) PfLinesRedraw(s);
     PanelReshow(s);
 }
 
@@ -174,40 +166,6 @@ const DialogCmdRow kDialogCmdsTe[] = {
     {GCMD_PRINTSETUP, "PRINTSETUP"}, {GCMD_PRINTSTYLE, "pstllist"}, {0, nullptr},
 };
 
-// The browse buttons of dialogs: a folder or file chooser whose answer goes into a variable of the
-// dialog shown, which is then shown again from its variables (its answer still awaited). The
-// fields typed so far are taken into their variables first, so that they come back as typed; a
-// cancel that changes nothing leaves the dialog as it is.
-struct BrowseRow {
-    uint32_t code;
-    BrowseButton button;
-    // The panel shown again as it is, its fields not taken: a key stays in its field alone.
-    bool asShown = false;
-};
-const BrowseRow kBrowse[] = {
-    {GCMD_CODBACKUPFROM, {BROWSE_FOLDER, "BackupNew.From", nullptr, nullptr, nullptr, true}},
-    {GCMD_CODBACKUPTO, {BROWSE_FOLDER, "BackupNew.To", nullptr, nullptr, nullptr, true}},
-    {GCMD_CODCOMPDIR1, {BROWSE_FOLDER, "ZCOMPDIR.PATHA", "CompDir.PathA", nullptr, nullptr, false}},
-    {GCMD_CODCOMPDIR2, {BROWSE_FOLDER, "ZCOMPDIR.PATHB", "CompDir.PathB", nullptr, nullptr, false}},
-    {GCMD_CODRECOVERPATH, {BROWSE_FOLDER, "RecoverOptions.Path", nullptr, nullptr, nullptr, true}},
-    {GCMD_CODDYNLISTNEW, {BROWSE_FOLDER, "DynListNew.Path", nullptr, nullptr, nullptr, false}},
-    {GCMD_CODCOPYMANYPATH, {BROWSE_FOLDER, "ZCOPY.TO", nullptr, nullptr, nullptr, false}},
-    {GCMD_CODMRGPATH, {BROWSE_FOLDER, "MergeLines.AllSamePath", nullptr, nullptr, nullptr, false}},
-    {GCMD_CODCMPFOLD, {BROWSE_PICK, "ZCOMP.SPEC.OLD", "Compare.SpecOld", "File Compare", "ZDSNPATH", true}},
-    {GCMD_CODCMPFNEW, {BROWSE_PICK, "ZCOMP.SPEC.NEW", "Compare.SpecNew", "File Compare", "ZDSNPATH", true}},
-    {GCMD_CODCNVCHAR, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
-    {GCMD_CODCNVFTOF, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
-    {GCMD_CODCNVFTOV, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
-    {GCMD_CODCNVTERM, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
-    {GCMD_CODCNVVTOF, {BROWSE_PICK, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true}},
-    {GCMD_CODCOPYL, {BROWSE_PICK, "ZIMPORT.FILESPEC", nullptr, "File Import", "ZDSNPATH", true}},
-    {GCMD_CODREPLACE, {BROWSE_PICK, "Replace.Filespec", nullptr, "File Replace", "ZDSNPATH", true}},
-    {GCMD_CODCREATE, {BROWSE_PICK, "Create.Filespec", nullptr, "File Replace", "ZDSNPATH", true}},
-    {GCMD_CODREGEXT, {BROWSE_PICK, "RegExtEdit.Execute", nullptr, "File Select", "=C:\\", false}},
-    {GCMD_CODENCFILE, {BROWSE_PICK, "Encrypt.Filespec", nullptr, "Encrypt File", "=C:\\", true}, true},
-    {GCMD_CODDECFILE, {BROWSE_PICK, "Decrypt.Filespec", nullptr, "Decrypt File", "=C:\\", true}, true},
-};
-
 // The dialog on top shown again from its variables.
 void DialogShownAgain(SessionContext* s) {
     PanelStackEntry* top = PanelStackTop();
@@ -217,33 +175,15 @@ void DialogShownAgain(SessionContext* s) {
     DialogRunTe(s, name);
 }
 
-bool BrowseRun(SessionContext* s, uint32_t code) {
-    for (const BrowseRow& r : kBrowse) {
-        if (r.code != code) continue;
-        static const BrowseForm kRunAgain = {DialogFieldsValidate, DialogShownAgain, false};
-        static const BrowseForm kAsShown = {nullptr, PanelReshow, true};
-        BrowseButtonRun(s, r.button, r.asShown ? kAsShown : kRunAgain);
-        return true;
-    }
-    return false;
-}
+// The browse buttons of dialogs: the fields typed so far are taken into their variables first, so
+// that they come back as typed; a cancel that changes nothing leaves the dialog as it is.
+const BrowseWordForm kBrowseTe = {{DialogFieldsValidate, DialogShownAgain, false}, {nullptr, PanelReshow, true}};
 
 // OPTIONSRESTORE: the palette's colours back to their defaults and its dialog shown.
 void PaletteRestoreTe(SessionContext* s) {
     PaletteDefaultsTe(s);
     DlgClrPaletteOpen(s);
 }
-
-// OPTIONSRESTORE's words (any case): the user's copy of one option group removed, so that its
-// defaults apply at the next start, or the palette restored.
-const OptRestoreWord kRestoreGroupsTe[] = {
-    {"ALIASCMD", "AliasCmds"}, {"ALIASPROF", "AliasProfs"},   {"BACKUPPATHS", "BackupPaths"},
-    {"EDITOR", "Editor"},      {"FILELIST", "Flist"},         {"FILTERS", "Filters"},
-    {"GENERAL", "General"},    {"KEYSFUNCTION", "PFKeys"},    {"KEYSALT", "AltKeys"},
-    {"KEYSCTRL", "CtrlKeys"},  {"REGEXT", "RegExt"},          {"SAVEDELETEDTYPES", "SaveDeletedTypes"},
-    {nullptr, nullptr},
-};
-const OptRestoreForm kRestoreTe = {kRestoreGroupsTe, "COLORSPALETTE", PaletteRestoreTe, 0};
 
 // PANELID: the panel ID shown in the title, or no longer.
 void PanelIdToggle(SessionContext* s) {
@@ -259,10 +199,7 @@ void MenuStyle(SessionContext* s, const char* operand) {
     if (Te()->panelStack.count > 1)
         return MsgShowTe(s, "", "Only allowed to use MENUSTYLE command at primary option panel or idle screen.");
     TaskFreeTopTe(s);
-    const bool bar = !strcmp(operand, "MENUBAR");  // as typed: "menubar" chooses Legacy
-    VarPut(s, "ZMENUSTYLE", bar ? "MenuBar" : "Legacy");
-    Te()->menuBarStyle = bar ? 1 : 0;
-    OptDisplayWrite(s);
+    Te()->menuBarStyle = MenuStyleWrite(s, operand);
     PrimeTitleSet(s);
     if (TextPanel* p = Te()->panel) {
         DLMChromeRedraw(p);
@@ -398,9 +335,7 @@ void ConvertTe(SessionContext* s, const char*) {
     MsgShowTe(s, "", "CONVERT: files are converted with the conversion dialogs (DIALOG CONVERT1 to CONVERT5).");
 }
 void KeyTe(SessionContext* s, const char* operand) {
-    if (StrFirstWordUpper(operand).empty()) return MsgShowTe(s, "", "KEY requires one parameter:\n\nP1 = INSERT");
-    if (StrUpperCopy(operand) != "INSERT") return MsgShowTeF(s, "", "KEY: '%s' is not a valid parameter.", operand);
-    s->insertMode = !s->insertMode;
+    if (!KeyInsertToggle(s, operand, MsgShowTe)) return;
     if (TextPanel* p = Te()->panel) DLMCaretReset(p);
 }
 void KeysTe(SessionContext* s) {
@@ -453,7 +388,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     if (code < GCMD_FIRST || code > GCMD_LAST) return;
     const char* op = operand ? operand : "";
     if (DialogCmdOpen(s, word, code, kDialogCmdsTe, kGeneralCmdFormsTe)) return;
-    if (BrowseRun(s, code)) return;
+    if (BrowseWordRun(s, word, kBrowseTe)) return;
     TextPanel* p = Te()->panel;
     switch (code) {
     case GCMD_UP: return ContextMessage(s, "GPCMD10", "UP");
@@ -476,12 +411,10 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
         DialogLaunch(s, "clrwords");
         return;
     case GCMD_DYNLISTNEW: return DynListNew(s);
-    case GCMD_FONTLIST: {
-        const std::string context = StrUpperCopy(op);
-        if (FontContextKnown(context)) VarPut(s, "ZFONTCONTEXT", context.c_str());
+    case GCMD_FONTLIST:
+        FontContextPut(s, op);
         DialogLaunch(s, "FONTLIST");
         return;
-    }
     case GCMD_ABOUTCOPY: return AboutInfoCopy(s);
     case GCMD_MENUBAR: return MenuBarCmd(s, op);
     case GCMD_MAINMENU: return PopupMenuShow(s, "MAINMENU");
@@ -496,7 +429,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_FAVORITENEW: return FavoriteNewCmd(s);
     case GCMD_CLEARVYNFILTERS: return FiltersResetCmd(s);
     case GCMD_TOGGLESCROLL: return ScrollAmountToggle(s);
-    case GCMD_OPTIONSRESTORE: return OptRestoreIn(s, StrUpperCopy(op).c_str(), kRestoreTe);
+    case GCMD_OPTIONSRESTORE: return OptionsRestoreRun(s, op, PaletteRestoreTe);
     case GCMD_PANELID: return PanelIdToggle(s);
     case GCMD_MENUSTYLE: return MenuStyle(s, op);
     case GCMD_FLISTMENUBAR:

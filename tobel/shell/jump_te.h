@@ -3,20 +3,14 @@
 // carries out the legacy options with no single command of their own.
 #pragma once
 
-struct SessionContext;
+#include "shell/jump.h"
 
-// One row of the jump table: the option key (upper case) and the command line it runs; the row
-// with the empty key ends the table.
-struct JumpRow {
-    const char* key;
-    const char* command;
-};
+// The table of the legacy option numbers.
 extern const JumpRow JumpTable[];
 
-// Jumps to the option of the key (the text after '='): ends the shown tasks (RETURN), then runs the
-// key's command. -1 when the jump is refused (menu style not Legacy, key not in the table; its
-// message shown), 0 when it ran or the key is listed as not supported (its message shown).
+// JumpRun in this edition's form: its table and messages.
 int JumpExecute(SessionContext* s, const char* key);
-// FUNCTION <operand>: LEGACY_OPT_1, _2, _33, _34, _3A, _3B or _3C; any other operand, or none,
-// does nothing.
+// The router's step before its tables: JumpVerbRun in this edition's form.
+int JumpStepTe(SessionContext* s, const char* verb);
+// FUNCTION <operand>: LegacyOptionRun in this edition's form.
 void FunctionCmd(SessionContext* s, const char* operand);

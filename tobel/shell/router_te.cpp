@@ -16,7 +16,6 @@
 #include "tobel/shell/gencmds_te.h"
 #include "tobel/shell/jump_te.h"
 #include "tobel/core/msg_te.h"
-#include "tobel/core/sessionsvc_te.h"
 #include "tobel/core/stack_te.h"
 
 namespace {
@@ -82,16 +81,7 @@ PcmdContext PcmdContextTe(SessionContext* s) {
     return {nullptr, nullptr, 0, nullptr};
 }
 
-// A verb beginning with '=' jumps to the numbered option after it (the rest of the segment is not
-// read); a refused jump shows the panel on top again.
-int JumpStep(SessionContext* s, const char* verb) {
-    if (verb[0] != '=') return 0;
-    if (UserDialogBlocks(s, "Not allowed to jump to menu or function (e.g. '=0.x')")) return 1;
-    if (JumpExecute(s, verb + 1) != 0) PanelReshow(s);
-    return 1;
-}
-
-const PcmdRouter kRouterTe = {PcmdContextTe, GeneralCmdTableTe, GeneralPcmdSwitchTe, JumpStep, MsgShowTe,
+const PcmdRouter kRouterTe = {PcmdContextTe, GeneralCmdTableTe, GeneralPcmdSwitchTe, JumpStepTe, MsgShowTe,
                                "EPCMD10"};
 
 }  // namespace
