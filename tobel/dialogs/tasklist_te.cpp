@@ -12,9 +12,9 @@
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/savedeldlg.h"
+#include "dialogs/sortaction.h"
 #include "dialogs/tasklist.h"
 #include "edit/editrec.h"
-#include "editcmd/sort.h"
 #include "filelist/flist.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/edit/editarea_te.h"
@@ -24,11 +24,6 @@
 #include "tobel/core/session_te.h"
 
 namespace {
-
-// The three answers of SORTACTION, as ZSORTACTION keeps them.
-const char kSortActionSave[] = "SAVE file - then SORT";
-const char kSortActionNoSave[] = "Do not SAVE file - then SORT";
-const char kSortActionCancel[] = "Cancel this SORT";
 
 const char kTaskRows[] = "TaskList.List";
 const int kModeWidth = 6;    // the mode word, padded
@@ -55,50 +50,18 @@ void DlgSaveDeletedTypesCommitTe(SessionContext* s) {
 }
 
 void DlgSortActionOpen(SessionContext* s) {
-    const bool remembered = *VarGet(s, "ZSORTACTION");
-    if (!remembered) {
-        VarPut(s, "ZSORTACTION", kSortActionSave);
-        VarSetPersistent(s, "ZSORTACTION", 1);
-    }
-    VarPut(s, "SortAction.Action", VarGet(s, "ZSORTACTION"));
-    if (remembered && VarIsTrue(s, "ZSORTNOSHOW")) {
-        PanelStackPush(s, "dialog", "dummy");
-        DlgSortActionCommit(s);
+    if (SortActionAsk(s) == 0) {
+        DialogRunTe(s, "SortAction");
         return;
     }
-    VarPut(s, "SortAction.NoShow", "FALSE");
-    DialogRunTe(s, "SortAction");
+    // The remembered answer at once, through the commit of a placeholder for the question.
+    PanelStackPush(s, "dialog", "dummy");
+    DlgSortActionCommit(s);
 }
 
 void DlgSortActionCommit(SessionContext* s) {
     PanelBack(s);
-    EditRecord* e = EditCurrentTe();
-    if (!e) {
-        MsgShowTe(s, "", "SORT not run: no edit is shown.");
-        return;
-    }
-    const std::string action = VarGet(s, "SortAction.Action");
-    if (!_stricmp(action.c_str(), kSortActionCancel)) {
-        MsgShowTe(s, "SORT01", "SORT cancelled");
-        return;
-    }
-    const bool save = !_stricmp(action.c_str(), kSortActionSave);
-    if (!save && _stricmp(action.c_str(), kSortActionNoSave) != 0) {
-        // A remembered answer changed by hand: nothing is sorted, and the question comes next time.
-        MsgShowTeF(s, "", "SORT not run: '%s' is none of the answers of the SORT question.", action.c_str());
-        VarPut(s, "ZSORTNOSHOW", "");
-        return;
-    }
-    const std::string parms = VarGet(s, "ZSORTPARMS");
-    // Without the saved copy asked for first nothing is sorted, and this answer is not remembered.
-    if (save && !SortSaveFirst(e)) return;
-    // The question has been answered here: the sort's own question before sorting a modified file
-    // is not asked on top of it.
-    e->sortWarned = 1;
-    EditSortCmd(e, parms.c_str());
-    VarPut(s, "ZSORTACTION", save ? kSortActionSave : kSortActionNoSave);
-    VarSetPersistent(s, "ZSORTACTION", 1);
-    VarPut(s, "ZSORTNOSHOW", VarIsTrue(s, "SortAction.NoShow") ? "TRUE" : "");
+    SortActionTake(s, kDialectTe, EditCurrentTe());
 }
 
 void DlgTaskListOpenTe(SessionContext* s) {
