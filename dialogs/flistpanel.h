@@ -20,7 +20,8 @@ struct FlistHistoryForm {
     void (*launch)(SessionContext* s);  // then starts the File List of the fields (null: none)
 };
 // <name>.List: the history's entries up to its first empty slot, shown from the top: 0. An empty
-// history is said ("No history yet for <what>.") and nothing is put: -1.
+// history (or one the edition keeps elsewhere than in a file) is said ("No history yet for
+// <what>.") and nothing is put: -1.
 int FlistHistoryRowsPut(SessionContext* s, const FlistHistoryForm& f);
 // The answer: S on the first row with a line command puts its entry into the panel field, and the
 // dialog goes for the File List of it; any other letter is refused, and without an S the dialog
