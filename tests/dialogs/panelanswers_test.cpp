@@ -13,9 +13,11 @@
 #include "core/options.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/filerowremove.h"
 #include "dialogs/fileopen.h"
 #include "dialogs/flistpanel.h"
 #include "dialogs/listwalk.h"
+#include "dialogs/recentdlg.h"
 #include "dialogs/sortaction.h"
 #include "support/ui_script.h"
 
@@ -189,6 +191,23 @@ TEST_F(PanelAnswers, SortQuestionAskedOrTakenAtOnce) {
     EXPECT_EQ(Var("SortAction.NoShow"), "TRUE");
     SortActionTake(s, kRecorded, nullptr);
     EXPECT_EQ(g_done, (std::vector<std::string>{"say :SORT not run: no edit is shown."}));
+}
+
+// X on a recent file: the name without its trailing dots goes from the history file; the list
+// comes again while a file is left, and the last one gone ends the dialog and says so.
+TEST_F(PanelAnswers, RecentFileRemovedByItsName) {
+    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) s->fileHistory[i][0] = '\0';
+    StrCopyField(s->fileHistory[0], 256, "C:\\d\\one.txt");
+    StrCopyField(s->fileHistory[1], 256, "C:\\d\\two.txt");
+    ListForm f = {};
+    f.dialect = &kRecorded;
+    f.name = "RECENT";
+    EXPECT_EQ(RecentRemoveNamed(s, f, "C:\\d\\one.txt.."), LIST_AGAIN);
+    EXPECT_EQ(FileRead(t.Path("VynFileHistory.txt")), "C:\\d\\two.txt\r\n");
+    EXPECT_TRUE(g_done.empty());
+    EXPECT_EQ(RecentRemoveNamed(s, f, "C:\\d\\two.txt"), LIST_DONE);
+    EXPECT_EQ(FileRead(t.Path("VynFileHistory.txt")), "");
+    EXPECT_EQ(g_done, (std::vector<std::string>{Way(DLG_AGAIN_BACK, "RECENT"), std::string("say :") + kRecentEmpty}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/history.h"
+#include "dialogs/filerowremove.h"
 #include "edit/editrec.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/dialogs/favorites_te.h"
@@ -93,11 +94,11 @@ TEST_F(Favorites, RemovingTheLastOfThirtyTwo) {
         if (i < 31) expected += specs.back() + "\r\n";
     }
     Slots(specs);
-    FavoriteRemove(s, (specs[31] + "..").c_str());
+    FavoriteRemoveNamed(s, (specs[31] + "..").c_str());
     EXPECT_STREQ(Slot(31), "");
     EXPECT_EQ(std::string(Slot(30)), specs[30]);
     EXPECT_EQ(UserFile("VynFavorites.txt"), expected);
-    FavoriteRemove(s, "C:\\f\\none.txt");
+    FavoriteRemoveNamed(s, "C:\\f\\none.txt");
     EXPECT_EQ(UserFile("VynFavorites.txt"), expected) << "no such favorite: nothing written";
 }
 

@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/fileopen.h"
+#include "dialogs/filerowremove.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/recentdlg.h"
 #include "tobel/dialogs/dialogrun_te.h"
@@ -42,7 +43,7 @@ int FavoriteRowFile(SessionContext* s, const DialogAnswerRow& row, char* out, in
 }
 
 int FavoriteRemoveTe(SessionContext* s, const ListForm&, const char* path) {
-    FavoriteRemove(s, path);
+    FavoriteRemoveNamed(s, path);
     return LIST_AGAIN;
 }
 
@@ -56,12 +57,6 @@ void DlgFavoritesCommitTe(SessionContext* s) {
         .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
         .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1, .context = &kWays};
     ListWalk(s, DialogAnswerTe(s, "Favorites.List"), kForm);
-}
-
-void FavoriteRemove(SessionContext* s, const char* spec) {
-    std::string wanted = spec ? spec : "";
-    while (!wanted.empty() && wanted.back() == '.') wanted.pop_back();
-    HistoryRemove(s, HISTORY_FAVORITES, wanted.c_str());
 }
 
 void FavoriteNewCmd(SessionContext* s) {
