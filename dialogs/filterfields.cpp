@@ -1,11 +1,14 @@
 // The Filters dialog of a row of fields a filter: its fields filled and its rows placed.
 #include "dialogs/filterfields.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/filters.h"
+#include "dialogs/listwalk.h"
 
 namespace {
 
@@ -34,4 +37,10 @@ void FilterFieldsPlace(SessionContext* s, const FilterFieldsForm& f) {
         entries.push_back({annotation, type});
     }
     FiltersPlace(s, *f.filters, entries);
+}
+
+void FiltersResetAnswer(SessionContext* s, const FilterFieldsForm& f, const DialogDialect& d) {
+    FiltersReset(s, *f.filters);
+    char shown[64];
+    if (UiDialogShown(s, shown, sizeof shown) && !strcmp(shown, "FILTERS")) DialogShowAgain(s, d, DLG_AGAIN_BACK, "FILTERS");
 }

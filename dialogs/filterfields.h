@@ -2,6 +2,7 @@
 // description: the fields filled from the filters kept, and the filters placed from the fields.
 #pragma once
 
+struct DialogDialect;
 struct FiltersForm;
 struct SessionContext;
 
@@ -20,3 +21,6 @@ void FilterFieldsPut(SessionContext* s, const FilterFieldsForm& f);
 // group): a "/" in a description becomes a blank, and a row without a description is listed
 // under its file types.
 void FilterFieldsPlace(SessionContext* s, const FilterFieldsForm& f);
+// CLEARVYNFILTERS: the one filter All Files (*.*) left and written; when it is the FILTERS dialog
+// that the screen shows, that dialog is done (typed elsewhere, what is shown stays).
+void FiltersResetAnswer(SessionContext* s, const FilterFieldsForm& f, const DialogDialect& d);

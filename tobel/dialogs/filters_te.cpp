@@ -1,7 +1,6 @@
 // TobelEdition's filter, history, user line command and File List option dialogs.
 #include "tobel/dialogs/filters_te.h"
 
-#include <cstring>
 #include <string>
 
 #include "core/history.h"
@@ -57,13 +56,7 @@ void DlgFiltersCommitTe(SessionContext* s) {
     PanelBack(s);
 }
 
-void FiltersResetCmd(SessionContext* s) {
-    FiltersReset(s, kFiltersFormTe);
-    // From the Filters dialog's button the dialog goes; typed elsewhere, the panel stays (going
-    // back from the primary panel would end the program).
-    const PanelStackEntry* top = PanelStackTop();
-    if (top && !strcmp(top->kind, "dialog") && !strcmp(top->name, "FILTERS")) PanelBack(s);
-}
+void FiltersResetCmd(SessionContext* s) { FiltersResetAnswer(s, kFilterFields, kDialectTe); }
 
 // ---------------------------------------------------------------------------------------------
 // Histories
