@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/calls.h"
 #include "core/filerows.h"
 #include "core/history.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/favoritenew.h"
 #include "dialogs/fileopen.h"
 #include "dialogs/filerowremove.h"
 #include "dialogs/listwalk.h"
@@ -60,19 +60,8 @@ void DlgFavoritesCommitTe(SessionContext* s) {
 }
 
 void FavoriteNewCmd(SessionContext* s) {
-    int chosenFilter = 0;
-    const std::string file =
-        FileChosenRemembered(s, "Set New Favorite", "ZLASTFAVORITEPATH", false, "ZLASTFAVORITEFILTER", &chosenFilter);
-    if (file.empty()) return;
-    FavoriteAdd(s, file.c_str());
-    // The chooser starts next time where this file was chosen.
-    const size_t slash = file.rfind('\\');
-    if (slash != std::string::npos) VarPut(s, "ZLASTFAVORITEPATH", file.substr(0, slash + 1).c_str());
-    VarPutInt(s, "ZLASTFAVORITEFILTER", chosenFilter);
-    // Shown from the Favorites dialog, the list replaces itself; else it comes over the panel.
-    PanelStackEntry* top = PanelStackTop();
-    if (top && !strcmp(top->kind, "dialog") && !strcmp(top->name, "FAVORITES")) TaskFreeTopTe(s);
-    CallPcmdExecute(s, "DIALOG FAVORITES");
+    static const FavoriteNewForm kForm = {&kDialectTe, FavoriteAdd};
+    FavoriteNewRun(s, kForm);
 }
 
 // ---------------------------------------------------------------------------------------------
