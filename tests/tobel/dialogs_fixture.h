@@ -55,6 +55,7 @@ protected:
         // Pop-ups stay pop-ups (YES declines their offer of short display).
         Ui().answers.assign(50, UI_ANSWER_YES);
         g_ui.dialogRun = DialogRunShownTe;
+        g_ui.dialogShown = DialogShownTe;
         g_ui.messagePopup = MsgPopupTe;
         g_calls.pcmdExecute = Routing;
         const std::string dialogs = ShippedDialogsDir();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/history.h"
+#include "dialogs/filerowremove.h"
 #include "edit/editrec.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/dialogs/favorites_te.h"
@@ -93,11 +94,11 @@ TEST_F(Favorites, RemovingTheLastOfThirtyTwo) {
         if (i < 31) expected += specs.back() + "\r\n";
     }
     Slots(specs);
-    FavoriteRemove(s, (specs[31] + "..").c_str());
+    FavoriteRemoveNamed(s, (specs[31] + "..").c_str());
     EXPECT_STREQ(Slot(31), "");
     EXPECT_EQ(std::string(Slot(30)), specs[30]);
     EXPECT_EQ(UserFile("VynFavorites.txt"), expected);
-    FavoriteRemove(s, "C:\\f\\none.txt");
+    FavoriteRemoveNamed(s, "C:\\f\\none.txt");
     EXPECT_EQ(UserFile("VynFavorites.txt"), expected) << "no such favorite: nothing written";
 }
 
@@ -133,7 +134,8 @@ TEST_F(Favorites, LineCommandsGoToTheFileServices) {
 }
 
 // FAVORITENEW: the chooser from the last directory (the installation's at first), the chosen file
-// in the first empty slot and the file written; the list then shown. A full list says so.
+// in the first empty slot and the file written; the list then shown, in place of the Favorites
+// dialog or over another panel. A full list says so.
 TEST_F(Favorites, NewFavoriteChosenAndAdded) {
     StrCopyField(s->installDir, "C:\\Vyn\\");
     Slots({"C:\\a\\one.txt"});
@@ -159,6 +161,15 @@ TEST_F(Favorites, NewFavoriteChosenAndAdded) {
     Ui().messages.clear();
     FavoriteNewCmd(s);
     EXPECT_EQ(Said(), "Favorites List is full, delete an entry to make room for new entry.");
+
+    // Typed over another panel, the list comes over it.
+    Slots({"C:\\a\\one.txt"});
+    PanelStackClear();
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    FavoriteNewCmd(s);
+    EXPECT_EQ(UserFile("VynFavorites.txt"), "C:\\a\\one.txt\r\nC:\\data\\two.txt\r\n");
+    EXPECT_EQ(Top(), "dialog:FAVORITES");
+    EXPECT_EQ(Te()->panelStack.count, 2u) << "over the panel";
     Ui().onOpenFile = nullptr;
 }
 

@@ -50,7 +50,8 @@ TEST_F(RecentDialog, RowsInHistoryOrderOrByName) {
 }
 
 // A name longer than its field is shown cut, and its row still stands for its whole file: X takes
-// that file out of the history file and the list comes back without it.
+// that file out of the history file and the list comes back without it, until the last one goes
+// and the empty history is said.
 TEST_F(RecentDialog, CutNameMapsToItsHistoryEntry) {
     const std::string longName = std::string(70, 'n') + ".txt";
     const std::string cutTwin = std::string(70, 'n') + ".dat";
@@ -71,6 +72,8 @@ TEST_F(RecentDialog, CutNameMapsToItsHistoryEntry) {
     Enter();
     EXPECT_EQ(FileRead(Path("VynFileHistory.txt")), "");
     EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY") << "nothing left to list";
+    EXPECT_EQ(LastSaid(),
+              "Recent Edits list is empty.\n\nThe next time you Browse/Edit/View a file, it will be added to the list.");
 }
 
 // B, E, V (and S by ZRECENTMODE) go back and open the file; a service that fails says so;

@@ -16,9 +16,6 @@ void DlgFavoritesCommitTe(SessionContext* s);
 // (a row whose name was cut maps to its slot, never to the cut text). 0, or -1 (out empty) when
 // the row is none of the list's.
 int FavoriteRowFileSpec(SessionContext* s, char* out, int size, int row);
-// Removes the first favorite that is exactly the file name (trailing dots dropped), moves
-// the later ones up and writes VynFavorites.txt; nothing when none is.
-void FavoriteRemove(SessionContext* s, const char* spec);
 // FAVORITENEW: the "Set New Favorite" chooser, the chosen file added, the Favorites dialog shown.
 void FavoriteNewCmd(SessionContext* s);
 

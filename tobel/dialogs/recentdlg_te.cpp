@@ -7,13 +7,13 @@
 #include "core/history.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/filerowremove.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/recentdlg.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/filelist/fileserv_te.h"
 #include "tobel/core/msg_te.h"
-#include "tobel/core/stack_te.h"
 
 const FileRowsForm kFileRowsFormTe = {64, "  ", 0, 0, 1};
 
@@ -47,25 +47,12 @@ int RecentRowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int 
     return FileRowSpec(s, kFileRowsFormTe, kRows, s->fileHistory, VYN_HISTORY_ENTRIES, ByName(s), row.n, out, size);
 }
 
-// X: the first history entry that is exactly the file name (trailing dots dropped) goes, the later
-// ones moving up, and the history file is written; then the list again while the history holds a
-// file, else the panel beneath and why.
-int RecentRemoveTe(SessionContext* s, const ListForm&, const char* path) {
-    std::string text = path ? path : "";
-    while (!text.empty() && text.back() == '.') text.pop_back();
-    FileHistoryRemove(s, text.c_str());
-    if (FileRowsNameWidth(kFileRowsFormTe, s->fileHistory, VYN_HISTORY_ENTRIES)) return LIST_AGAIN;
-    PanelBack(s);
-    EmptySay(s);
-    return LIST_DONE;
-}
-
 }  // namespace
 
 void DlgRecentCommitTe(SessionContext* s) {
     static const FileListWays kWays = {
         RecentRowFile, {"DLGRECENT20", "No file name on '%s'"}, FileServTe,
-        {"DLGRECENT10", "Line command '%c' failed on file '%s'"}, 1, 0, RecentRemoveTe};
+        {"DLGRECENT10", "Line command '%c' failed on file '%s'"}, 1, 0, RecentRemoveNamed};
     // The rows again after a refusal, their line commands emptied.
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "RECENT", .definition = "recent", .verbs = kFileRowVerbsTe,
         .none = {"DLGRECENT5", kLcmdMissing}, .unknown = {"DLGRECENT15", kLcmdNotSupported}, .unknownStep = LIST_STOP,
