@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/datetime.h"
+#include "core/clrscheme.h"
 #include "core/defaults.h"
 #include "core/itemlist.h"
 #include "core/optgroups.h"
@@ -207,8 +208,8 @@ void OwnDefaults(SessionContext* s) {
     std::string scheme = VarGet(s, "ZCOLORSCHEME");
     if (scheme.empty()) scheme = kBuiltInScheme;
     bool read = false;
-    if (scheme != kBuiltInScheme || ClrSchemeExists(s, kBuiltInScheme)) read = ClrSchemeRead(s, scheme.c_str()) == 0;
-    if (!read && scheme != kBuiltInScheme && ClrSchemeExists(s, kBuiltInScheme))
+    if (scheme != kBuiltInScheme || ColorSchemeExists(s, kBuiltInScheme)) read = ClrSchemeRead(s, scheme.c_str()) == 0;
+    if (!read && scheme != kBuiltInScheme && ColorSchemeExists(s, kBuiltInScheme))
         read = ClrSchemeRead(s, kBuiltInScheme) == 0;
     if (read) return;
     // A scheme that cannot be read changes nothing: the built-in one stands, and is written so that
