@@ -191,3 +191,23 @@ int ColorSchemeWrite(SessionContext* s, const ColorSchemeForm& form) {
     if (rc != 0) form.show(s, "DLGCLRLIST50", "Unable to open color scheme '%s' for write", name.c_str());
     return rc;
 }
+
+void ColorSchemePaletteBuiltIn(SessionContext* s) {
+    for (int i = 0; i < 16; i++) s->palette[i] = kPaletteBuiltIn[i];
+}
+
+void ColorSchemeStart(SessionContext* s, const ColorSchemeForm& form, const char* builtInName) {
+    ColorSchemePaletteBuiltIn(s);
+    form.elementsDefault();
+    const std::string builtIn = builtInName;
+    std::string scheme = VarGet(s, "ZCOLORSCHEME");
+    if (scheme.empty()) scheme = builtIn;
+    bool read = false;
+    if (scheme != builtIn || ColorSchemeExists(s, builtIn.c_str())) read = ColorSchemeRead(s, form, scheme.c_str()) == 0;
+    if (!read && scheme != builtIn && ColorSchemeExists(s, builtIn.c_str()))
+        read = ColorSchemeRead(s, form, builtIn.c_str()) == 0;
+    if (read) return;
+    // A scheme that cannot be read changes nothing: the built-in one stands.
+    VarPut(s, "ZCOLORSCHEME", builtIn.c_str());
+    ColorSchemeWrite(s, form);
+}

@@ -26,6 +26,7 @@ struct ColorSchemeForm {
     int repairCount;
     // How the screen shows a message with its id (printf-style).
     void (*show)(SessionContext* s, const char* msgId, const char* format, ...);
+    void (*elementsDefault)();  // gives every element the built-in scheme's pair
 };
 
 // Makes the named scheme current: ZCOLORSCHEME takes the name (the Misc options are written), the
@@ -44,3 +45,11 @@ int ColorSchemeWrite(SessionContext* s, const ColorSchemeForm& form);
 // Repairs the elements of the repair order whose foreground equals their background: each gets
 // 0,3; one message names the scheme and the last element repaired.
 void ColorSchemePairsFix(SessionContext* s, const ColorSchemeForm& form);
+// The palette back to the built-in scheme's 16 colours (kPaletteBuiltIn).
+void ColorSchemePaletteBuiltIn(SessionContext* s);
+// The scheme at start: the one ZCOLORSCHEME names (the built-in one when empty) read over the
+// built-in palette and pairs, else the built-in scheme's file; when neither can be read the
+// built-in scheme stands and is written under its name, so that the next start finds it. The
+// built-in scheme's file is only looked for: at the first start there is none yet, and nothing
+// needs saying.
+void ColorSchemeStart(SessionContext* s, const ColorSchemeForm& form, const char* builtInName);

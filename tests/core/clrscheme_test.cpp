@@ -11,6 +11,7 @@
 
 #include "core/clrscheme.h"
 #include "core/defaults.h"
+#include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "support/ui_script.h"
@@ -35,9 +36,15 @@ void Shown(SessionContext*, const char* id, const char* format, ...) {
     g_shown.push_back(std::string(id) + ": " + text);
 }
 
+// The built-in pairs.
+void PairsDefault() {
+    const uint8_t pairs[3][2] = {{0, 3}, {1, 0}, {0, 0}};
+    memcpy(g_pairs, pairs, sizeof g_pairs);
+}
+
 const int kWriteOrder[] = {1, 0, 2};
 const int kRepairOrder[] = {0, 1};
-const ColorSchemeForm kForm = {Elements, NamesOf, kWriteOrder, kRepairOrder, 2, Shown};
+const ColorSchemeForm kForm = {Elements, NamesOf, kWriteOrder, kRepairOrder, 2, Shown, PairsDefault};
 
 struct Schemes : ::testing::Test {
     TestSession t;
@@ -97,6 +104,25 @@ TEST_F(Schemes, TheRepairNamesTheLastElementOfItsOrderAndAMissingSchemeChangesNo
     EXPECT_EQ(g_shown, std::vector<std::string>{"DLGCLRLIST45: Unable to open color scheme 'Gone'"});
     EXPECT_STREQ(VarGet(s, "ZCOLORSCHEME"), "Sea");
     EXPECT_FALSE(ColorSchemeExists(s, "Gone"));
+}
+
+TEST_F(Schemes, AtStartTheNamedSchemeElseTheBuiltInOneWhichIsWrittenWhenThereIsNone) {
+    // The first start: no file, nothing said, the built-in scheme written under its name.
+    ColorSchemeStart(s, kForm, "Land");
+    EXPECT_STREQ(VarGet(s, "ZCOLORSCHEME"), "Land");
+    EXPECT_EQ(s->palette[1], kPaletteBuiltIn[1]);
+    EXPECT_TRUE(g_shown.empty());
+    const std::string land = File("land");
+    EXPECT_NE(land.find("Frame=1,0\nText=0,3\nVoid=0,0\n"), std::string::npos) << land;
+
+    // A scheme named but gone: said, and the built-in scheme's file read instead.
+    FileWrite(user + "\\vynclrscheme.land.txt", "Text=5,6\n");
+    VarPut(s, "ZCOLORSCHEME", "Gone");
+    ColorSchemeStart(s, kForm, "Land");
+    EXPECT_EQ(g_shown, std::vector<std::string>{"DLGCLRLIST45: Unable to open color scheme 'Gone'"});
+    EXPECT_STREQ(VarGet(s, "ZCOLORSCHEME"), "Land");
+    EXPECT_EQ(g_pairs[0][0] * 10 + g_pairs[0][1], 56);
+    EXPECT_EQ(g_pairs[1][0] * 10 + g_pairs[1][1], 10);
 }
 
 }  // namespace

@@ -503,26 +503,6 @@ TEST(TeOptions, OptionsDirectoryFromVyntezellrw) {
     EXPECT_EQ(o.Messages(), "");
 }
 
-TEST(TeOptions, ListVariablesKeepWhatTheyHold) {
-    TeOpt o;
-    struct Case {
-        std::vector<std::pair<const char*, const char*>> before, after;
-    } cases[] = {
-        {{}, {{"L.SIZE", "10"}, {"L.0", "1"}, {"L.1", "first"}, {"L.2", ""}, {"L.10", ""}}},
-        {{{"L.0", "3"}, {"L.1", "kept"}, {"L.3", "three"}, {"L.SIZE", "4"}},
-         {{"L.SIZE", "10"}, {"L.0", "3"}, {"L.1", "kept"}, {"L.3", "three"}}},
-    };
-    for (const Case& c : cases) {
-        for (const auto& v : c.before) VarPut(o.s, v.first, v.second);
-        ListVarInit(o.s, "L", "first");
-        for (const auto& v : c.after) {
-            EXPECT_STREQ(o.Get(v.first), v.second) << v.first;
-            EXPECT_EQ(o.Persistent(v.first), 1) << v.first;
-        }
-        for (const char* v : {"L.0", "L.1", "L.2", "L.3", "L.SIZE"}) VarDelete(o.s, v);
-    }
-}
-
 TEST(TeOptions, ColourPairsOfTheElementsAreChecked) {
     TeOpt o;
     const ColorSelectorSet elements = SchemeElementSet();

@@ -12,3 +12,6 @@ const int CLRSCHEME_LINES = 45;
 int ClrSchemeRead(SessionContext* s, const char* name);
 int ClrSchemeWrite(SessionContext* s);
 void ClrSchemePairsFix(SessionContext* s);
+// The scheme at start (ColorSchemeStart): ZCOLORSCHEME, else 3270BLUE, else the built-in scheme
+// written as 3270BLUE.
+void ClrSchemeStart(SessionContext* s);
