@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/colorsel.h"
+#include "core/msg.h"
 
 struct SessionContext;
 
@@ -25,7 +26,7 @@ struct ColorSchemeForm {
     const int* repairOrder;                      // the elements the repair looks at, in its order
     int repairCount;
     // How the screen shows a message with its id (printf-style).
-    void (*show)(SessionContext* s, const char* msgId, const char* format, ...);
+    MsgShowFormatted show;
     void (*elementsDefault)();  // gives every element the built-in scheme's pair
 };
 

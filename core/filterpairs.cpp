@@ -34,7 +34,7 @@ void FilterPairPut(SessionContext* s, int n, const char* note, const char* type)
     }
 }
 
-void FilterPairsRead(SessionContext* s, void (*show)(SessionContext* s, const char* msgId, const char* format, ...)) {
+void FilterPairsRead(SessionContext* s, MsgShowFormatted show) {
     OptReader r;
     if (OptReaderOpen(s, "Filters", &r) != 0) {
         for (int i = 0; i < static_cast<int>(sizeof kBuiltinFilters / sizeof kBuiltinFilters[0]); i++)

@@ -2,6 +2,8 @@
 // ZFILTERS.ANNOTATE.n (its description), one line "<file type> <annotation>" each.
 #pragma once
 
+#include "core/msg.h"
+
 struct SessionContext;
 
 // How many filters the group keeps.
@@ -12,6 +14,6 @@ void FilterPairPut(SessionContext* s, int n, const char* note, const char* type)
 // Reads at most FILTER_PAIRS_MAX filters from the file, or sets the 11 built-in ones when there is
 // none. A line past the last one kept is reported through show (printf-style, with its id), and
 // it and the lines after it are left out.
-void FilterPairsRead(SessionContext* s, void (*show)(SessionContext* s, const char* msgId, const char* format, ...));
+void FilterPairsRead(SessionContext* s, MsgShowFormatted show);
 // Writes the filters from 1 up to the first one that lacks its file type or its annotation.
 void FilterPairsWrite(SessionContext* s);

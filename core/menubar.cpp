@@ -52,7 +52,7 @@ char MenuItemKey(uint32_t position) {
 struct MenuReader {
     SessionContext* s;
     MenuBarSet* set;
-    void (*show)(SessionContext* s, const char* msgId, const char* format, ...);
+    MsgShowFormatted show;
     MenuBarMenu* menu = nullptr;
     MenuBarItem* item = nullptr;
     bool firstSeen = false;
@@ -164,8 +164,7 @@ bool MenuTokenNext(const char** p, MenuToken* t, const char** start) {
 
 }  // namespace
 
-void MenuBarSetRead(SessionContext* s, MenuBarSet* set,
-                    void (*show)(SessionContext* s, const char* msgId, const char* format, ...)) {
+void MenuBarSetRead(SessionContext* s, MenuBarSet* set, MsgShowFormatted show) {
     OptReader r;
     if (OptReaderOpen(s, "MenuBar", &r) != 0) return;
     MenuReader m;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/msg.h"
+
 struct SessionContext;
 
 // Names, legends and submenu names hold at most MENU_TEXT_MAX characters, commands
@@ -43,8 +45,7 @@ struct MenuBarSet {
 // Reads the MenuBar group onto the set; no file: no menus. An error in a definition is reported
 // through show (printf-style, with its id) with the rest of its line and ends the reading; the
 // menus read before it stay.
-void MenuBarSetRead(SessionContext* s, MenuBarSet* set,
-                    void (*show)(SessionContext* s, const char* msgId, const char* format, ...));
+void MenuBarSetRead(SessionContext* s, MenuBarSet* set, MsgShowFormatted show);
 // Frees the set's menus and empties it.
 void MenuBarSetFree(MenuBarSet* set);
 // The set's menu of that name (compared exactly), or null.
