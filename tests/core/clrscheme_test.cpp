@@ -3,7 +3,6 @@
 // equal colours, and a scheme that cannot be opened.
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +13,7 @@
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "shown.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -22,20 +22,9 @@ namespace {
 const char* const kCheckNames[] = {"TEXT", "FRAME", "VOID"};
 const SchemeElementNames kNames[] = {{"Text", "Txt", "Text Area"}, {"Frame", "Frm", "Frame Line"}, {"Void", "Void", ""}};
 uint8_t g_pairs[3][2];
-std::vector<std::string> g_shown;
 
 ColorSelectorSet Elements() { return {kCheckNames, 3, g_pairs, 2}; }
 const SchemeElementNames& NamesOf(int e) { return kNames[e]; }
-// Every message the steps show, "<id>: <text>".
-void Shown(SessionContext*, const char* id, const char* format, ...) {
-    char text[2048];
-    va_list ap;
-    va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
-    va_end(ap);
-    g_shown.push_back(std::string(id) + ": " + text);
-}
-
 // The built-in pairs.
 void PairsDefault() {
     const uint8_t pairs[3][2] = {{0, 3}, {1, 0}, {0, 0}};

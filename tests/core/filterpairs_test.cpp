@@ -2,7 +2,6 @@
 // filters without a file, and a line past the twelfth reported by its id.
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,20 +9,10 @@
 #include "core/filterpairs.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "shown.h"
 #include "support/ui_script.h"
 
 namespace {
-
-std::vector<std::string> g_shown;
-// Every message the reader shows through its hook, "<id>: <text>".
-void Shown(SessionContext*, const char* id, const char* format, ...) {
-    char text[1024];
-    va_list ap;
-    va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
-    va_end(ap);
-    g_shown.push_back(std::string(id) + ": " + text);
-}
 
 struct FilterPairs : ::testing::Test {
     TestSession t;

@@ -2,7 +2,6 @@
 // pull-down's items, an error that ends the reading with its id, and the set found and freed.
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,24 +9,14 @@
 
 #include "core/menubar.h"
 #include "core/session.h"
+#include "shown.h"
 #include "support/ui_script.h"
 
 namespace {
 
-std::vector<std::string> g_shown;
-// Every message the reader shows, "<id>: <text>".
-void Shown(SessionContext*, const char* id, const char* format, ...) {
-    char text[1024];
-    va_list ap;
-    va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
-    va_end(ap);
-    g_shown.push_back(std::string(id) + ": " + text);
-}
-
 // The menus of the set, one "name:" per menu ('*' before the bar) and "legend|command|submenu|key|id"
 // per item.
-std::string Shown(const MenuBarSet& set) {
+std::string MenusOf(const MenuBarSet& set) {
     std::string out;
     for (const MenuBarMenu* m = set.menus; m; m = m->next) {
         out += std::string(m == set.bar ? "*" : "") + m->name + ":";
@@ -61,7 +50,7 @@ TEST(MenuBarSet, DefinitionsBuildTheMenusAndAnErrorEndsTheReading) {
         g_shown.clear();
         MenuBarSet set{};
         MenuBarSetRead(t.s, &set, Shown);
-        EXPECT_EQ(Shown(set), c.menus) << c.file;
+        EXPECT_EQ(MenusOf(set), c.menus) << c.file;
         EXPECT_EQ(g_shown, c.shown) << c.file;
         EXPECT_EQ(MenuBarSetFind(set, "File") != nullptr, strstr(c.menus, "\nFile:") != nullptr) << c.file;
         EXPECT_EQ(MenuBarSetFind(set, "file"), nullptr);
