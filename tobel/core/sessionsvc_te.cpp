@@ -11,6 +11,7 @@
 #include "core/history.h"
 #include "core/ossvc.h"
 #include "core/session.h"
+#include "core/strquotes.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/recentdlg.h"
@@ -93,13 +94,6 @@ static void TaskSwapStep(SessionContext* s, int forward) {
 void TaskSwapTe(SessionContext* s) { TaskSwapStep(s, 1); }
 void TaskSwapBackTe(SessionContext* s) { TaskSwapStep(s, 0); }
 
-// The operand without its surrounding blanks and one pair of enclosing quotes.
-static std::string OperandUnquoted(const char* operand) {
-    std::string t = StrBlanksCut(operand ? operand : "");
-    if (t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0]) t = t.substr(1, t.size() - 2);
-    return t;
-}
-
 // Shows the entry (or, with none, the panel below the top one) through PanelBack: the entry goes
 // directly below the top entry, and the top entry goes. An edit or File List on top is kept: a
 // placeholder is put above it first.
@@ -114,7 +108,8 @@ static void EntryShow(SessionContext* s, PanelStackEntry* entry) {
 // without an operand the refusal, and the panel below the top one again.
 template <typename Matches>
 static void SwapTo(SessionContext* s, const char* operand, const char* msgId, const char* refusal, Matches matches) {
-    const std::string name = OperandUnquoted(operand);
+    // The operand without its surrounding blanks and one pair of enclosing quotes.
+    const std::string name = StrQuotePairCut(StrBlanksCut(operand ? operand : ""));
     if (name.empty()) MsgShowTe(s, msgId, refusal);
     PanelStackEntry* found = nullptr;
     for (DListNode* n = Te()->panelStack.head; n && !found && !name.empty(); n = n->next) {
