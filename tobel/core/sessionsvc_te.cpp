@@ -17,6 +17,7 @@
 #include "dialogs/recentdlg.h"
 #include "edit/editrec.h"
 #include "filelist/flist.h"
+#include "shell/swaporder.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
@@ -58,24 +59,9 @@ static void TaskSwapStep(SessionContext* s, int forward) {
         return;
     }
     // The edits in the order they were opened: the nearest one after the top's edit in the
-    // direction asked, going round from the last to the first (from the first to the last).
-    const long long here = top->edit->taskNumber;
-    const long long round = 1LL << 40;  // more than any two task numbers lie apart
+    // direction asked.
     int edits = 0;
-    EditRecord* target = nullptr;
-    long long nearest = 0;
-    for (DListNode* n = s->taskList.head; n; n = n->next) {
-        TaskNode* t = reinterpret_cast<TaskNode*>(n);
-        if (t->kind != TASK_EDIT || !t->edit) continue;
-        edits++;
-        // How far the edit lies on from the top's, going round past the end.
-        const long long away = forward ? t->edit->taskNumber - here : here - t->edit->taskNumber;
-        const long long steps = away > 0 ? away : away + round;
-        if (!target || steps < nearest) {
-            target = t->edit;
-            nearest = steps;
-        }
-    }
+    EditRecord* target = EditNextOpened(s, top->edit, forward, &edits);
     static const TaskSwapForm kForm = {{"SESSION20", "SWAP only allowed when total Edits >= 2.\n\nTo SWAP between "
                                                      "independent VYN sessions use Windows task bar."},
                                        MsgShowTe};
