@@ -50,6 +50,8 @@ struct MsgForm {
 // printf-style form: formats into a text of at most MSG_TEXT_MAX characters, then MsgShow.
 void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+// A screen's way of showing a message with its id, printf-style: MsgShowF, or an edition's own.
+typedef void (*MsgShowFormatted)(SessionContext* s, const char* msgId, const char* format, ...);
 void MsgSound(SessionContext* s);
 // "Show this message once": shows the message (printf-style, as MsgShowF) unless *shown is set,
 // and sets it. The flag lives where the once belongs: in the session for once in a program run,

@@ -7,6 +7,7 @@
 #include "core/calls.h"
 #include "core/ossvc.h"
 #include "core/session.h"
+#include "core/strquotes.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/import.h"
@@ -40,9 +41,7 @@ int CopyLCommandBuild(SessionContext* s, const DialogDialect& d, const char* fil
         }
     }
     // Quotes typed around the name are the user's: the name is what they enclose.
-    std::string name = file;
-    if (name.size() >= 2 && (name[0] == '\'' || name[0] == '"') && name.back() == name[0])
-        name = name.substr(1, name.size() - 2);
+    const std::string name = StrQuotePairCut(file);
     if (name.find('"') != std::string::npos) {
         DialectSayF(d, s, "DLGCOPYL10", "A file name holds no double quote:  %s", file);
         return -1;

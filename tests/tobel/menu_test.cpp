@@ -246,7 +246,7 @@ TEST_F(MenuBarMenus, PopupLinesLeadBackToTheirItems) {
     for (int i = 1; i <= 26; i++)
         text += "MENUITEM LEGEND=\"Item " + std::to_string(i) + "\" " + (i == 2 ? "SUBMENU=Q" : "PCMD=X") + "\n";
     Bar(text);
-    MenuBarMenu* pull = Te()->menus->next;
+    MenuBarMenu* pull = Te()->menuBarSet.menus->next;
     char lines[MENU_ITEMS_MAX][48];
     ASSERT_EQ(MenuPopupLines(s, pull, lines, MENU_ITEMS_MAX), 26);
     EXPECT_STREQ(lines[0], "1   Item 1");
@@ -447,10 +447,10 @@ TEST_F(TextMenus, ShippedMenusRead) {
     Ui().messages.clear();
     MenuBarOptRead(s);
     EXPECT_EQ(UiMessagesJoined(), "");
-    MenuBarMenu* bar = Te()->menuBar;
+    MenuBarMenu* bar = Te()->menuBarSet.bar;
     ASSERT_NE(bar, nullptr);
     int items = 0;
-    for (MenuBarMenu* m = Te()->menus; m; m = m->next)
+    for (MenuBarMenu* m = Te()->menuBarSet.menus; m; m = m->next)
         for (MenuBarItem* it = m->first; it; it = it->next, items++)
             EXPECT_TRUE(it->command[0] || MenuBarFind(it->submenu)) << it->legend;
     EXPECT_GT(items, 40);
@@ -593,7 +593,7 @@ TEST_F(TextMenus, ShippedLabelsAreWordsOfWhatTheyOpen) {
     ASSERT_FALSE(profiles.empty());
     StrCopyField(s->installDir, profiles.substr(0, profiles.rfind('\\')).c_str());
     MenuBarOptRead(s);
-    for (MenuBarMenu* bar = Te()->menus; bar; bar = bar->next)
+    for (MenuBarMenu* bar = Te()->menuBarSet.menus; bar; bar = bar->next)
         for (MenuBarItem* it = bar->first; it; it = it->next) checked += check(bar->name, it->legend, it->command);
     EXPECT_GT(checked, 60);
     EXPECT_EQ(UiMessagesJoined(), "");

@@ -96,7 +96,7 @@ const Group kAltKeys = {"vynoptions.altkeys.txt", ReadOf<kAltKeysTe>, WriteOf<kA
 const Group kAltShiftKeys = {"vynoptions.altshiftkeys.txt", ReadOf<kAltShiftKeysTe>, WriteOf<kAltShiftKeysTe>};
 const Group kCtrlKeys = {"vynoptions.ctrlkeys.txt", ReadOf<kCtrlKeysTe>, WriteOf<kCtrlKeysTe>};
 const Group kCtrlShiftKeys = {"vynoptions.ctrlshiftkeys.txt", ReadOf<kCtrlShiftKeysTe>, WriteOf<kCtrlShiftKeysTe>};
-const Group kFilters = {"vynoptions.filters.txt", FiltersOptRead, FiltersOptWrite};
+const Group kFilters = {"vynoptions.filters.txt", FiltersOptRead, FilterPairsWrite};
 
 // ---- Reading and writing back ------------------------------------------------------------
 
@@ -145,10 +145,10 @@ TEST(TeOptions, MissingFilesGiveTheDefaults) {
         {"ZFILTERS.FILETYPE.12", ""},
     };
     for (const auto& c : cases) EXPECT_STREQ(o.Get(c.first), c.second) << c.first;
-    EXPECT_EQ(Te()->menus, nullptr);
+    EXPECT_EQ(Te()->menuBarSet.menus, nullptr);
     EXPECT_EQ(o.Messages(), "");
     // The built-in filters and the defaults are what the writers write.
-    FiltersOptWrite(o.s);
+    FilterPairsWrite(o.s);
     const std::string first = "*.* All Files\r\n*.txt Text Files\r\n*.EXE Executable Files\r\n";
     EXPECT_EQ(o.Written("vynoptions.filters.txt").substr(0, first.size()), first);
     OptKeyMapWrite(o.s, kPfKeysTe);
@@ -201,7 +201,7 @@ TEST(TeOptions, AWriterThatCannotWriteSaysSoByItsId) {
         void (*write)(SessionContext*);
         const char* message;
     } cases[] = {
-        {FiltersOptWrite, "OPTIONS30: Unable to write option file 'Filters'"},
+        {FilterPairsWrite, "OPTIONS30: Unable to write option file 'Filters'"},
         {WriteOf<kPfKeysTe>, "OPTIONS45: Unable to write option file 'PFKeys'"},
         {WriteOf<kCtrlKeysTe>, "OPTIONS50: Unable to write option file 'CtrlKeys'"},
         {WriteOf<kCtrlShiftKeysTe>, "OPTIONS50: Unable to write option file 'CtrlShiftKeys'"},
@@ -251,7 +251,7 @@ TEST(TeOptions, FilterLinesPassedOverAndTheWritersEnd) {
     VarPut(o.s, "ZFILTERS.ANNOTATE.3", "");
     VarPut(o.s, "ZFILTERS.FILETYPE.5", "*.e");
     VarPut(o.s, "ZFILTERS.ANNOTATE.5", "E");
-    FiltersOptWrite(o.s);
+    FilterPairsWrite(o.s);
     EXPECT_EQ(o.Written("vynoptions.filters.txt"), "*.a A\r\n*.b *.b\r\n");
 }
 
@@ -289,8 +289,8 @@ TEST(TeOptions, KeyMapGroupsFeedTheKeyHandlers) {
 // The menus read, one "name:" per menu and "legend|command|submenu|key|id|position" per item.
 std::string MenusShown() {
     std::string out;
-    for (MenuBarMenu* m = Te()->menus; m; m = m->next) {
-        out += std::string(m == Te()->menuBar ? "*" : "") + m->name + ":";
+    for (MenuBarMenu* m = Te()->menuBarSet.menus; m; m = m->next) {
+        out += std::string(m == Te()->menuBarSet.bar ? "*" : "") + m->name + ":";
         for (MenuBarItem* i = m->first; i; i = i->next)
             out += std::string(" ") + i->legend + "|" + i->command + "|" + i->submenu + "|" +
                    (i->key ? std::string(1, i->key) : "") + "|" + std::to_string(i->id) + "|" +
@@ -367,7 +367,7 @@ TEST(TeOptions, PullDownKeysFollowThePositionAndTheBarShowsTheFirstMenu) {
     TextPanel* p = o.Panel(20, 80);
     EXPECT_EQ(o.Row(p, 1), "  Files   Tools ");
     EXPECT_STREQ(DLMObjAt(p, 1, 10)->extra, "MENUBARBTN2");
-    EXPECT_EQ(Te()->menuBar->first->next->col, 10u);
+    EXPECT_EQ(Te()->menuBarSet.bar->first->next->col, 10u);
     // Without a menu bar from the file the bar keeps its own items.
     MenuBarFree();
     DLMChromeRedraw(p);
@@ -498,29 +498,9 @@ TEST(TeOptions, OptionsDirectoryFromVyntezellrw) {
     EXPECT_STREQ(o.Get("ZPF05.MAP"), "RFIND ALL");
     EXPECT_STREQ(o.Get("ZFLIST.SHOW"), "File");
     EXPECT_STREQ(o.Get("ZPATH.DYNLIST"), dir.c_str());
-    ASSERT_NE(Te()->menuBar, nullptr);
-    EXPECT_STREQ(Te()->menuBar->first->legend, "Mine");
+    ASSERT_NE(Te()->menuBarSet.bar, nullptr);
+    EXPECT_STREQ(Te()->menuBarSet.bar->first->legend, "Mine");
     EXPECT_EQ(o.Messages(), "");
-}
-
-TEST(TeOptions, ListVariablesKeepWhatTheyHold) {
-    TeOpt o;
-    struct Case {
-        std::vector<std::pair<const char*, const char*>> before, after;
-    } cases[] = {
-        {{}, {{"L.SIZE", "10"}, {"L.0", "1"}, {"L.1", "first"}, {"L.2", ""}, {"L.10", ""}}},
-        {{{"L.0", "3"}, {"L.1", "kept"}, {"L.3", "three"}, {"L.SIZE", "4"}},
-         {{"L.SIZE", "10"}, {"L.0", "3"}, {"L.1", "kept"}, {"L.3", "three"}}},
-    };
-    for (const Case& c : cases) {
-        for (const auto& v : c.before) VarPut(o.s, v.first, v.second);
-        ListVarInit(o.s, "L", "first");
-        for (const auto& v : c.after) {
-            EXPECT_STREQ(o.Get(v.first), v.second) << v.first;
-            EXPECT_EQ(o.Persistent(v.first), 1) << v.first;
-        }
-        for (const char* v : {"L.0", "L.1", "L.2", "L.3", "L.SIZE"}) VarDelete(o.s, v);
-    }
 }
 
 TEST(TeOptions, ColourPairsOfTheElementsAreChecked) {

@@ -324,7 +324,7 @@ TEST_F(Popups, MenuBarLinesRunTheirItems) {
     FileWrite(t.dir + "\\vynoptions.menubar.txt",
               "MENU NAME=Bar MENUITEM LEGEND=File SUBMENU=F\nMENU NAME=F MENUITEM LEGEND=Save PCMD=\"VARSET ZPICKED saved\"\n");
     MenuBarOptRead(s);
-    MenuPopupShow(s, Te()->menus->next, 1, 2);
+    MenuPopupShow(s, Te()->menuBarSet.menus->next, 1, 2);
     EXPECT_STREQ(PopupMenuCurrent()->kind, "MENUBAR");
     EXPECT_EQ(Items(), "1   Save");
     EXPECT_STREQ(VarGet(s, "ZPOPUP.COL"), "2");

@@ -19,7 +19,7 @@
 #include "tobel/core/stack_te.h"
 
 MenuBarItem* MenuBarItems() {
-    if (Te()->menuBar) return Te()->menuBar->first;
+    if (Te()->menuBarSet.bar) return Te()->menuBarSet.bar->first;
     static const char* const kLegends[] = {"File", "Edit", "Search", "Utility", "Window", "Options", "Help"};
     static MenuBarItem own[sizeof kLegends / sizeof *kLegends];
     if (!own[0].id) {

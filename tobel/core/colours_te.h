@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/clrscheme.h"
 #include "core/colorsel.h"
 
 struct SessionContext;
@@ -41,14 +42,6 @@ enum {
     ELEM_COUNT = 28,
 };
 
-// The names one element goes by: its keyword in a scheme file ("EditText"), the middle word of
-// its COLORS dialog variables ("Edit"), and the name the element's repair reports ("Edit Text");
-// the colour checks name it by its check name (SchemeElementSet).
-struct SchemeElementNames {
-    const char* fileKeyword;
-    const char* dialogWord;
-    const char* repairName;
-};
 // The names of an element (0..27; others the names of element 0).
 const SchemeElementNames& SchemeElementNamesOf(int element);
 // The check name of an element ("EDIT TEXT"; "" for a number out of range).

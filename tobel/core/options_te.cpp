@@ -8,15 +8,14 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/clrscheme.h"
 #include "core/datetime.h"
 #include "core/defaults.h"
-#include "core/itemlist.h"
 #include "core/optgroups.h"
 #include "core/options.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "tobel/core/clrscheme_te.h"
-#include "tobel/core/colours_te.h"
 #include "tobel/core/optgroups_te.h"
 #include "tobel/core/paint_te.h"
 #include "tobel/core/startup_te.h"
@@ -107,39 +106,7 @@ void ActionKeysLoad(SessionContext* s) {
     }
 }
 
-void PopupCmdsSet(SessionContext* s, const char* text) {
-    if (!text) text = "";
-    VarPut(s, "ZEDIT.POPUP", text);
-    // Commas or blanks part the commands; a quoted command runs to its closing quote.
-    const char* p = text;
-    std::string command;
-    for (int n = 1; n <= EDIT_POPUP_COMMANDS; n++) {
-        char var[32];
-        snprintf(var, sizeof var, "ZEDIT.POPUP.%d", n);
-        VarPut(s, var, ListItemNext(p, ", ", "\"", &command) ? command.c_str() : "");
-    }
-}
-
-void ListVarInit(SessionContext* s, const char* name, const char* firstValue) {
-    char var[VAR_NAME_MAX + 16];
-    snprintf(var, sizeof var, "%s.SIZE", name);
-    VarPut(s, var, "10");
-    VarSetPersistent(s, var, 1);
-    snprintf(var, sizeof var, "%s.1", name);
-    const bool empty = !*VarGet(s, var);
-    VarPersistentDefault(s, var, firstValue);
-    snprintf(var, sizeof var, "%s.0", name);
-    if (empty) VarPut(s, var, "1");
-    VarSetPersistent(s, var, 1);
-    for (int n = 2; n <= 10; n++) {
-        snprintf(var, sizeof var, "%s.%d", name, n);
-        VarPersistentDefault(s, var, nullptr);
-    }
-}
-
-void PaletteDefaultsTe(SessionContext* s) {
-    for (int i = 0; i < 16; i++) s->palette[i] = kPaletteBuiltIn[i];
-}
+void PaletteDefaultsTe(SessionContext* s) { ColorSchemePaletteBuiltIn(s); }
 
 namespace {
 
@@ -170,9 +137,6 @@ void (*const kGroupReaders[])(SessionContext*) = {
     SessionRegExtRead, OptSaveDeletedTypesRead,
 };
 
-// The built-in scheme's name: its palette and element pairs are the built-in ones.
-const char kBuiltInScheme[] = "3270BLUE";
-
 // The dynamic lists' search list, worked out afresh at every start.
 void DynListPathSet(SessionContext* s) { PathVarSet(s, "ZPATH.DYNLIST", s->userOptionsDir); }
 
@@ -199,22 +163,8 @@ void OwnDefaults(SessionContext* s) {
                           "ZCONVERT.TERMINATOR.NEW"})
         VarPersistentDefault(s, v, nullptr);
 
-    // The colour scheme over the built-in one, else 3270BLUE, else the built-in one written as
-    // 3270BLUE. The built-in scheme's file is only looked for: at the first start there is none yet,
-    // and nothing needs saying.
-    PaletteDefaultsTe(s);
-    SchemeElementsDefault();
-    std::string scheme = VarGet(s, "ZCOLORSCHEME");
-    if (scheme.empty()) scheme = kBuiltInScheme;
-    bool read = false;
-    if (scheme != kBuiltInScheme || ClrSchemeExists(s, kBuiltInScheme)) read = ClrSchemeRead(s, scheme.c_str()) == 0;
-    if (!read && scheme != kBuiltInScheme && ClrSchemeExists(s, kBuiltInScheme))
-        read = ClrSchemeRead(s, kBuiltInScheme) == 0;
-    if (read) return;
-    // A scheme that cannot be read changes nothing: the built-in one stands, and is written so that
-    // the next start finds it.
-    VarPut(s, "ZCOLORSCHEME", kBuiltInScheme);
-    ClrSchemeWrite(s);
+    // The colour scheme over the built-in one.
+    ClrSchemeStart(s);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // group in its order, the defaults of the option variables still empty and the colour scheme.
 #pragma once
 
+#include "core/listvars.h"
+#include "core/popupcmds.h"
+
 struct SessionContext;
 struct OptKeyword;
 
@@ -30,14 +33,5 @@ char* ActionKeySlot(int i);
 // The start-up step between the options directories and the main window. Returns what reading
 // the persistent variables returned (0, or -1 when there was no file).
 int OptionsLoadTe(SessionContext* s);
-// A list of up to 10 recent values NAME.1 .. NAME.10 (1 the most recent) with its capacity
-// NAME.SIZE and count NAME.0, all persistent: an empty list gets the first value.
-void ListVarInit(SessionContext* s, const char* name, const char* firstValue);
 // The palette back to the built-in scheme's 16 colours.
 void PaletteDefaultsTe(SessionContext* s);
-// The edit pop-up commands, kept whole in ZEDIT.POPUP and one each in ZEDIT.POPUP.1 .. .24.
-const int EDIT_POPUP_COMMANDS = 24;
-// Stores a pop-up command list: the whole text in ZEDIT.POPUP, each command (separated by commas
-// or blanks; a command in double quotes keeps both) in ZEDIT.POPUP.1 .. .24, the rest emptied;
-// commands after the 24th are dropped.
-void PopupCmdsSet(SessionContext* s, const char* text);

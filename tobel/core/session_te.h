@@ -7,12 +7,12 @@
 #include <cstdint>
 
 #include "core/lists.h"
+#include "core/menubar.h"
 
 struct SessionContext;
 struct TextPanel;
 struct DialogDef;
 struct MenuTe;
-struct MenuBarMenu;
 
 const int TE_ACTION_NAME = 16;
 
@@ -26,12 +26,7 @@ struct TobelSession {
     int32_t panelPixelWidth, panelPixelHeight;  // as last computed by MainWndPanelRebuild
     int32_t frameWidth;                         // the system frame width plus 5 pixels
     int32_t menuBarStyle;                       // ZMENUSTYLE "MenuBar"
-    // The menus of the MenuBar option group, in file order; menuBar is the first of them (the bar's
-    // own items), null without one. menuItemCount numbers their items.
-    MenuBarMenu* menus;
-    MenuBarMenu* menusLast;
-    MenuBarMenu* menuBar;
-    uint32_t menuItemCount;
+    MenuBarSet menuBarSet;  // the menus of the MenuBar option group
     // Window procedure marks.
     int32_t closing;       // WM_CLOSE is ending the tasks
     int32_t leftButton;    // left button held

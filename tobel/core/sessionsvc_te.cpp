@@ -11,11 +11,13 @@
 #include "core/history.h"
 #include "core/ossvc.h"
 #include "core/session.h"
+#include "core/strquotes.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/recentdlg.h"
 #include "edit/editrec.h"
 #include "filelist/flist.h"
+#include "shell/swaporder.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
@@ -57,24 +59,9 @@ static void TaskSwapStep(SessionContext* s, int forward) {
         return;
     }
     // The edits in the order they were opened: the nearest one after the top's edit in the
-    // direction asked, going round from the last to the first (from the first to the last).
-    const long long here = top->edit->taskNumber;
-    const long long round = 1LL << 40;  // more than any two task numbers lie apart
+    // direction asked.
     int edits = 0;
-    EditRecord* target = nullptr;
-    long long nearest = 0;
-    for (DListNode* n = s->taskList.head; n; n = n->next) {
-        TaskNode* t = reinterpret_cast<TaskNode*>(n);
-        if (t->kind != TASK_EDIT || !t->edit) continue;
-        edits++;
-        // How far the edit lies on from the top's, going round past the end.
-        const long long away = forward ? t->edit->taskNumber - here : here - t->edit->taskNumber;
-        const long long steps = away > 0 ? away : away + round;
-        if (!target || steps < nearest) {
-            target = t->edit;
-            nearest = steps;
-        }
-    }
+    EditRecord* target = EditNextOpened(s, top->edit, forward, &edits);
     static const TaskSwapForm kForm = {{"SESSION20", "SWAP only allowed when total Edits >= 2.\n\nTo SWAP between "
                                                      "independent VYN sessions use Windows task bar."},
                                        MsgShowTe};
@@ -93,13 +80,6 @@ static void TaskSwapStep(SessionContext* s, int forward) {
 void TaskSwapTe(SessionContext* s) { TaskSwapStep(s, 1); }
 void TaskSwapBackTe(SessionContext* s) { TaskSwapStep(s, 0); }
 
-// The operand without its surrounding blanks and one pair of enclosing quotes.
-static std::string OperandUnquoted(const char* operand) {
-    std::string t = StrBlanksCut(operand ? operand : "");
-    if (t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0]) t = t.substr(1, t.size() - 2);
-    return t;
-}
-
 // Shows the entry (or, with none, the panel below the top one) through PanelBack: the entry goes
 // directly below the top entry, and the top entry goes. An edit or File List on top is kept: a
 // placeholder is put above it first.
@@ -114,7 +94,8 @@ static void EntryShow(SessionContext* s, PanelStackEntry* entry) {
 // without an operand the refusal, and the panel below the top one again.
 template <typename Matches>
 static void SwapTo(SessionContext* s, const char* operand, const char* msgId, const char* refusal, Matches matches) {
-    const std::string name = OperandUnquoted(operand);
+    // The operand without its surrounding blanks and one pair of enclosing quotes.
+    const std::string name = StrQuotePairCut(StrBlanksCut(operand ? operand : ""));
     if (name.empty()) MsgShowTe(s, msgId, refusal);
     PanelStackEntry* found = nullptr;
     for (DListNode* n = Te()->panelStack.head; n && !found && !name.empty(); n = n->next) {

@@ -189,7 +189,7 @@ MenuBarItem* MenuItemFindById(SessionContext* s, const char* idText) {
     char* end = nullptr;
     const unsigned long id = strtoul(idText ? idText : "", &end, 10);
     if (end && end != idText && id > 0 && id <= UINT32_MAX) {
-        for (MenuBarMenu* m = Te()->menus; m; m = m->next) {
+        for (MenuBarMenu* m = Te()->menuBarSet.menus; m; m = m->next) {
             std::vector<const MenuBarMenu*> seen;
             if (MenuBarItem* item = FindIn(m, static_cast<uint32_t>(id), seen)) return item;
         }
@@ -261,7 +261,7 @@ void MenuBarCmd(SessionContext* s, const char* parameter) {
     char name[64];
     if (!MenuNameTake(s, "MENUBAR", parameter, name, sizeof name, MsgShowTe)) return;
     const char letter = AsciiUpper(name[0]);
-    for (const MenuBarItem* item = Te()->menuBar ? Te()->menuBar->first : nullptr; item; item = item->next) {
+    for (const MenuBarItem* item = Te()->menuBarSet.bar ? Te()->menuBarSet.bar->first : nullptr; item; item = item->next) {
         if (item->legend[0] != letter) continue;
         TextPanel* p = Te()->panel;
         const int col = static_cast<int>(item->col) + 1;
