@@ -1,6 +1,7 @@
 // A message formatted printf-style and shown through the show function a caller is handed, so that
 // a shared step shows its messages in the running edition's way.
 #pragma once
+#include <cstdarg>
 
 struct SessionContext;
 
@@ -11,3 +12,5 @@ typedef void (*MsgSay)(SessionContext* s, const char* msgId, const char* text);
 // seen as such) and shows it through say.
 void MsgSayF(SessionContext* s, MsgSay say, const char* msgId, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
+// The same with the arguments as a va_list, for a step's own printf-style wrapper.
+void MsgSayV(SessionContext* s, MsgSay say, const char* msgId, const char* format, va_list ap);

@@ -16,14 +16,11 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/editneeded.h"
+#include "dialogs/listwalk.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "editcmd/findparms.h"
-
-static EditRecord* HeadEdit(SessionContext* s) {
-    TaskNode* t = TaskTop(s);
-    return (t && t->kind == TASK_EDIT) ? t->edit : nullptr;
-}
 
 // The form's fields from the edit's FindParms; prefix is "Find." or "Change.".
 static void FieldsFill(SessionContext* s, EditRecord* e, const char* prefix, int change) {
@@ -150,17 +147,17 @@ static void Commit(SessionContext* s, int change) {
     char cmd[CHANGE_DLG_CMD_MAX + 1];
     int rc = FindDlgCommandCompose(s, change, cmd, sizeof cmd);
     TaskPop(s);
-    if (rc == 0 && HeadEdit(s)) CallPcmdExecute(s, cmd);
+    if (rc == 0 && EditOfTopTask(s)) CallPcmdExecute(s, cmd);
 }
 
 void DlgFindCommit(SessionContext* s) { Commit(s, 0); }
 void DlgChangeCommit(SessionContext* s) { Commit(s, 1); }
 
 static void Open(SessionContext* s, int change) {
-    EditRecord* e = HeadEdit(s);
-    if (!e && Edition().findDialogsNoEdit) {
-        const MsgForm& refusal = Edition().findDialogsNoEdit[change];
-        return MsgShow(s, refusal.id, refusal.text);
+    EditRecord* e = EditOfTopTask(s);
+    if (!e && Edition().findDialogsNeedEdit) {
+        DialogEditNeeded(s, kDialectShared, change ? "DLGCHANGE5" : "DLGFIND5", change ? "CHANGE" : "FIND");
+        return;
     }
     if (e) FieldsFill(s, e, change ? "Change." : "Find.", change);
     DialogOpen(s, change ? "change" : "find", change ? DlgChangeCommit : DlgFindCommit);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/msgsay.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -80,12 +81,10 @@ static void OpenShared(SessionContext* s, const char* name) {
 const DialogDialect kDialectShared = {SayShared, AgainShared, nullptr, OpenShared};
 
 void DialectSayF(const DialogDialect& d, SessionContext* s, const char* msgId, const char* format, ...) {
-    char text[MSG_TEXT_MAX + 2];
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    MsgSayV(s, d.say, msgId, format, ap);
     va_end(ap);
-    d.say(s, msgId, text);
 }
 
 void ListShowAgain(SessionContext* s, const ListForm& f, int way, int row) {

@@ -33,6 +33,7 @@
 #include "filelist/pathopen.h"
 #include "filelist/print.h"
 #include "filelist/regext.h"
+#include "filelist/renamecommit.h"
 
 const char* const kRecycleDirName = ".VynDeletedFiles";
 
@@ -301,7 +302,7 @@ int FileRenameDialog(SessionContext* s, const char* path, DialogAnswerFn answer)
 
 int FileRenameAnswer(SessionContext* s, const char* name, int result) {
     if (DialogTaskOnTop(s, name)) TaskPop(s);
-    if (result == DLGRUN_OK) return FileRenameApply(s) == 0 ? 0 : -1;
+    if (result == DLGRUN_OK) return FileRenameCommit(s, nullptr);
     return result == DLGRUN_FAILED ? -1 : 0;
 }
 

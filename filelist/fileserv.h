@@ -58,8 +58,8 @@ int FileServMove(SessionContext* s, const char* path);
 // later), or -1 on failure. answer, when given, handles the dialog's answer in place of
 // FileRenameAnswer (an edition that goes on with more work after the rename).
 int FileRenameDialog(SessionContext* s, const char* path, DialogAnswerFn answer = nullptr);
-// The answer of the Rename dialog: its task popped and, after a button, the new name applied. 0,
-// or -1 on failure.
+// The answer of the Rename dialog: its task popped and, after a button, the dialog's commit
+// (FileRenameCommit, no File List entry marked: a renaming list is read again). 0, or -1 on failure.
 int FileRenameAnswer(SessionContext* s, const char* name, int result);
 // Renames Rename.OldName to Rename.NewName in the same folder (a name only, never a path): 0 (also
 // when the new name is empty), or 1 after the message.

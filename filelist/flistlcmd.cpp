@@ -14,6 +14,7 @@
 #include "core/edition.h"
 #include "core/memory.h"
 #include "core/msg.h"
+#include "core/msgsay.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -24,6 +25,7 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flistlcmdtyped.h"
 #include "filelist/flisttask.h"
 #include "filelist/flistview.h"
 #include "filelist/pathopen.h"
@@ -54,20 +56,17 @@ const FListLcmdForm& FListLcmdFormOf() {
 static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
 static int StyleM(const FList* fl) { return fl->style[0] == 'M'; }
 
+// A message with an id in the edition's display, one without in MsgShow.
 static void Say(SessionContext* s, const char* id, const char* text) {
-    const FListLcmdForm& f = FListLcmdFormOf();
-    if (f.say && id && id[0]) f.say(s, id, text);
-    else MsgShow(s, id, text);
+    FListFormSay(s, FListLcmdFormOf().say, {id, text});
 }
 
 static void SayF(SessionContext* s, const char* id, const char* format, ...) __attribute__((format(printf, 3, 4)));
 static void SayF(SessionContext* s, const char* id, const char* format, ...) {
-    char text[MSG_TEXT_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    MsgSayV(s, Say, id, format, ap);
     va_end(ap);
-    Say(s, id, text);
 }
 
 void DirEntryFullPath(const DirEntry* e, char* out, int size) {
@@ -544,7 +543,7 @@ static int OpensRun(SessionContext* s, FList* fl) {
         FListEntryCommand(s, fl, dir, word);
         drilled = FListCurrent(s) != fl;
     }
-    if (twoDirs) MsgShow(s, "", "Only allowed to open one directory at a time.");
+    if (twoDirs) MsgShow(s, "", kFListOneDirOpen);
     if (dirAndFile) MsgShow(s, "", "You can open a directory or file, but not both.");
     return drilled;
 }

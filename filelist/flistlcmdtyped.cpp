@@ -10,6 +10,8 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 
+const char kFListOneDirOpen[] = "Only allowed to open one directory at a time.";
+
 void FListPendingTake(DirEntry* e, const char* text, char mode) {
     StrCopyField(e->pending, text);
     if (!strcmp(e->pending, "S")) e->pending[0] = mode;
@@ -25,13 +27,12 @@ void FListLcmdTyped(SessionContext* s, DirEntry* e, char* text, char mode, FList
     if (e->isDir && strchr("SBEV", text[0])) {
         if (text[1] == text[0] && !text[2]) {
             if (!typing->doubleSaid)
-                MsgShowF(s, "", "%s  not allowed on directory entry.\n\nOnly allowed to open one directory at a time.",
-                         text);
+                MsgShowF(s, "", "%s  not allowed on directory entry.\n\n%s", text, kFListOneDirOpen);
             typing->doubleSaid = 1;
             return;
         }
         if (typing->dirOpen) {
-            if (!typing->oneSaid) MsgShow(s, "", "Only allowed to open one directory at a time.");
+            if (!typing->oneSaid) MsgShow(s, "", kFListOneDirOpen);
             typing->oneSaid = 1;
             return;
         }

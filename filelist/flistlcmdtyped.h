@@ -6,6 +6,9 @@ struct SessionContext;
 struct FList;
 struct DirEntry;
 
+// The refusal of a second directory opened by one run of line commands.
+extern const char kFListOneDirOpen[];
+
 // What the reading of the line commands typed on one screen has told so far.
 struct FListLcmdTyping {
     int doubleSaid;  // a doubled open of a directory was refused

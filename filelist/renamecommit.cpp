@@ -13,10 +13,10 @@ int FileRenameCommit(SessionContext* s, FList* fl) {
     char current[VYN_PATH_MAX], wanted[VYN_PATH_MAX];
     StrCopyField(current, VarGet(s, "Rename.OldName"));
     StrCopyField(wanted, VarGet(s, "Rename.NewName"));
-    const char* slash = strrchr(current, '\\');
-    if (!wanted[0] || !strcmp(slash ? slash + 1 : current, wanted)) return 0;
     if (FileRenameApply(s) != 0) return -1;
-    if (fl)
-        if (DirEntry* e = FListEntryMark(s, fl, current, DIRACT_RENAME)) DirEntryNameSet(e, wanted);
+    // An empty name or the same one renamed nothing: the entry stays as it is.
+    const char* slash = strrchr(current, '\\');
+    if (!fl || !wanted[0] || !strcmp(slash ? slash + 1 : current, wanted)) return 0;
+    if (DirEntry* e = FListEntryMark(s, fl, current, DIRACT_RENAME)) DirEntryNameSet(e, wanted);
     return 0;
 }

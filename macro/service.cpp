@@ -40,14 +40,6 @@ static const char* kNoTask = "NO TASK ACTIVE";
 
 static std::string Cut(const std::string& text) { return text.size() > kMax ? text.substr(0, kMax) : text; }
 
-static TaskNode* TopTask(SessionContext* s) { return s ? reinterpret_cast<TaskNode*>(s->taskList.head) : nullptr; }
-
-// The edit of the task on top, or null when there is none or another kind of task is on top.
-static EditRecord* TopEdit(SessionContext* s) {
-    TaskNode* t = TopTask(s);
-    return t && t->kind == TASK_EDIT ? t->edit : nullptr;
-}
-
 // The line shown on the cursor row, else the line on the first row.
 static LineRecord* CursorLine(EditRecord* e) {
     if (e->cursorRow >= 1 && e->cursorRow <= EDIT_FRAME_ROWS && e->frame[e->cursorRow - 1])
@@ -95,7 +87,7 @@ std::string VynServiceRoute(SessionContext* s, const char* selector, const char*
 static int MacroDialogAnswer(SessionContext* s, const char*, int result) {
     KeyVarsClear(s);
     if (result == DLGRUN_OK || result == DLGRUN_CANCEL) {
-        TaskNode* t = TopTask(s);
+        TaskNode* t = TaskTop(s);
         if (t && t->kind == TASK_DIALOG) TaskPop(s);
     }
     return 0;
@@ -162,7 +154,7 @@ std::string VynServiceCallIn(SessionContext* s, const char* selector, const char
         }
     }
     if (sel == "ISIMACRO" || sel == "ISXMACRO") {
-        EditRecord* e = TopEdit(s);
+        EditRecord* e = EditOfTopTask(s);
         if (Empty(p2) || !e) return "FALSE";
         bool initial = sel == "ISIMACRO";
         std::string name = VarGet(s, initial ? "ZFLIST.OPTION.IMACRO" : "ZFLIST.OPTION.XMACRO");
@@ -288,8 +280,8 @@ std::string VynServiceQuery(SessionContext* s, const char* selector, const char*
         MsgShowF(s, "", "VYNService, QUERY, '%.900s', is not supported.", selector);
         return "";
     }
-    EditRecord* e = TopEdit(s);
-    TaskNode* top = TopTask(s);
+    EditRecord* e = EditOfTopTask(s);
+    TaskNode* top = TaskTop(s);
     long number = argument ? strtol(argument, nullptr, 10) : 0;
     auto num = [](long v) { return std::to_string(v); };
 
@@ -425,7 +417,7 @@ std::string VynServiceQuery(SessionContext* s, const char* selector, const char*
 // SET
 
 void VynServiceSetLine(SessionContext* s, const char* text, int translate) {
-    EditRecord* e = TopEdit(s);
+    EditRecord* e = EditOfTopTask(s);
     if (!e) {
         MsgShow(s, "", "VYNSERVICE, SET, LINE_DATA, can not set line contents when no task active.");
         return;
@@ -479,7 +471,7 @@ void VynServiceSet(SessionContext* s, const char* selector, const char* value) {
         VynServiceSetLine(s, value, sel == "LINE_DATA");
         return;
     }
-    EditRecord* e = TopEdit(s);
+    EditRecord* e = EditOfTopTask(s);
     if (sel == "COL_NUMBER") {
         if (!e) return;
         if (e->cursorRow < 1 || e->cursorRow > EDIT_FRAME_ROWS || !e->frame[e->cursorRow - 1]) {

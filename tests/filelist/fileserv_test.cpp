@@ -183,6 +183,7 @@ TEST_F(FileServTest, RenameInTheSameFolderOnly) {
     } cases[] = {
         {"new.txt", 0, 0, "new.txt", ""},
         {"", 0, 0, "old.txt", ""},
+        {"old.txt", 0, 0, "old.txt", ""},
         {"x.txt", 3, 0, "old.txt", ""},
         {"sub\\x.txt", 0, -1, "old.txt", "File name element has invalid character:\n\nsub\\x.txt"},
         {"C:x", 0, -1, "old.txt", "File name element has invalid character"},

@@ -68,6 +68,26 @@ TEST_F(FListLcmd_, FilesOpenedEnMasseStayInThisSession) {
     EXPECT_STREQ("NewSessionCascade", VarGet(t.s, "ZEDIT.NEWEDITS"));
 }
 
+// One run opens one directory: the other is refused, said at the end of the run (after the note on
+// opening en masse, when that comes), and the last of the list opens.
+TEST_F(FListLcmd_, ARunOpensOneDirectoryOnly) {
+    const char kOneDir[] = "Only allowed to open one directory at a time.";
+    Dir("one");
+    Dir("two");
+    Write("two\\inner.txt");
+    FList* fl = Open();
+    ASSERT_NE(fl, nullptr);
+    Ui().messages.clear();
+    Type(fl, "one", "S");
+    Type(fl, "two", "S");
+    PcmdExecute(t.s, "FILELIST OPEN");
+    const std::string said = Said();
+    EXPECT_EQ(said.size() - strlen(kOneDir), said.rfind(kOneDir)) << said;
+    FList* now = FListCurrent(t.s);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(std::vector<std::string>{"inner.txt"}, Shown(now));
+}
+
 // A directory opened from a recursive list: the question first; No keeps everything, Yes replaces
 // the File List by one of the directory, not recursive.
 TEST_F(FListLcmd_, DrillingDownFromARecursiveListAsksFirst) {

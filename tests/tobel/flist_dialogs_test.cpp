@@ -84,6 +84,28 @@ TEST_F(FListDialogs, RenameInTurnThroughTheDialog) {
     EXPECT_NE(DLMObjFind(Te()->panel, "FLISTPXBPATH"), nullptr) << "the File List panel is drawn again";
 }
 
+// The rename dialog answered with the name as it was, or emptied: nothing renamed and nothing said;
+// the entry gets no mark.
+TEST_F(FListDialogs, RenameToTheSameNameOrNoneChangesNothing) {
+    Write("a.txt", "A");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    for (const char* typed : {"a.txt", ""}) {
+        Ui().messages.clear();
+        Type(ft, "a.txt", "r");
+        Enter();
+        ASSERT_EQ(Top(), "dialog:RENAME") << Said();
+        FieldType(1, typed);
+        Enter();
+        EXPECT_EQ(Top(), "filelist:FLIST") << typed;
+        EXPECT_EQ(FileRead(root + "\\a.txt"), "A") << typed;
+        EXPECT_EQ(Said(), "") << typed;
+        EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "a.txt", "<bottom>"})) << typed;
+        EXPECT_NE(ft->rowEntry[1]->action, DIRACT_RENAME) << typed;
+    }
+}
+
 // I beside a file: its information dialog; a box ticked and OK sets the attribute on disk.
 TEST_F(FListDialogs, InformationSetsTheTickedAttributes) {
     Write("f.txt", "F");

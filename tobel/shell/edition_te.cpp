@@ -48,9 +48,6 @@ static const HistoryForm kHistoryFormsTe[HISTORY_STORES] = {
     {HISTORY_IN_FILE, "VynTypeHistory.txt", 16, 1},
 };
 
-static const MsgForm kFindDialogsNoEdit[] = {{"DLGFIND5", "No task active, can not launch FIND dialog"},
-                                             {"DLGCHANGE5", "No task active, can not launch CHANGE dialog"}};
-
 static const MsgForm kCursorNotInFrame = {"TASK115", "Cursor line not in frame buffer, cursor put on top display line."};
 
 static const MsgForm kHelpInstanceFailed = {"HELP65", "Unable to start new VYN process to browse HELP document."};
@@ -101,7 +98,7 @@ static const EditionRecord kTobel = {
     .flistViewForm = &kFListViewTobel,
     .nameCheckSubject = "Filename element",
     .renameRefusals = kRenameRefusalsTe,
-    .findDialogsNoEdit = kFindDialogsNoEdit,
+    .findDialogsNeedEdit = 1,
     .winSavedNoneId = "DLGWINSAVED05",
     .editHelpDialog = "HELPEDIT",
     .cursorNotInFrame = &kCursorNotInFrame,

@@ -92,8 +92,7 @@ void FListEnd(SessionContext* s) {
 EditRecord* TopEdit(SessionContext* s) {
     if (PanelStackEntry* top = PanelStackTop())
         if (top->edit) return top->edit;
-    TaskNode* t = TaskTop(s);
-    return t && t->kind == TASK_EDIT ? t->edit : nullptr;
+    return EditOfTopTask(s);
 }
 
 // END on an edit panel: the edit ends (asking first as the options say); its panel goes with it.
