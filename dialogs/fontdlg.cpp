@@ -21,6 +21,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/fontlistdlg.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
 #include "filelist/printdevice.h"
@@ -229,7 +230,7 @@ void DlgFont2Open(SessionContext* s) {
         if (strcmp(cur.weight, "Normal") == 0 || strcmp(cur.weight, "Bold") == 0) VarPut(s, "Font2.Weight", cur.weight);
     }
     VarPut(s, "Font2.Charset", cur.charset);
-    VarPut(s, "ZCHARSETCHOICES", face == "Terminal" ? "DEFAULT,OEM" : "ANSI,DEFAULT");
+    VarPut(s, "ZCHARSETCHOICES", FontCharsetChoices(face));
     VarPut(s, "Font2.AltDisplayChars", "");
 
     DialogOpen(s, "font2", DlgFont2Commit);

@@ -71,10 +71,12 @@ int FontFieldsFill(SessionContext* s) {
     VarPut(s, "ZFONTWEIGHTS", "Normal,Bold");
     VarPut(s, "Font.Weight", keep && cur.weight[0] ? cur.weight : "Normal");
     const bool terminal = face == "Terminal";
-    VarPut(s, "ZFONTCHARSETS", terminal ? "DEFAULT,OEM" : "ANSI,DEFAULT");
+    VarPut(s, "ZFONTCHARSETS", FontCharsetChoices(face));
     VarPut(s, "Font.Charset", keep ? cur.charset : terminal ? "OEM" : "DEFAULT");
     return 0;
 }
+
+const char* FontCharsetChoices(const std::string& face) { return face == "Terminal" ? "DEFAULT,OEM" : "ANSI,DEFAULT"; }
 
 void FontFieldsCommit(SessionContext* s) {
     const std::string context = StrUpperCopy(VarGet(s, "ZFONTCONTEXT"));

@@ -3,6 +3,8 @@
 // the commit through FONTSET's checks into ZFONT.<context> (the shared font steps, dialogs/fontdlg.h).
 #pragma once
 
+#include <string>
+
 struct DialogAnswerRow;
 struct ListForm;
 struct SessionContext;
@@ -20,6 +22,9 @@ int FontVerbChoose(SessionContext* s, const DialogAnswerRow& row, const ListForm
 // current ones when the face is the context's current face, else the face's defaults. 0, or -1
 // after the message when the context is none of the edition's.
 int FontFieldsFill(SessionContext* s);
+// The character sets offered for a face, by FONT and FONT2 alike: "DEFAULT,OEM" for Terminal,
+// else "ANSI,DEFAULT".
+const char* FontCharsetChoices(const std::string& face);
 // ENTER on FONT: the context's original specification forgotten, then FONTSET of the context with
 // the fields Font.Face, .Size, .Weight and .Charset.
 void FontFieldsCommit(SessionContext* s);
