@@ -17,6 +17,7 @@
 #include "core/vars.h"
 #include "dialogs/browsebutton.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/filerowremove.h"
 #include "dialogs/listwalk.h"
 #include "filelist/fileserv.h"
 
@@ -156,7 +157,7 @@ static const ListVerb kFileListVerbs[] = {
 };
 
 static int FavoriteRemoveShared(SessionContext* s, const ListForm&, const char* path) {
-    HistoryRemove(s, HISTORY_FAVORITES, path);
+    FavoriteRemoveNamed(s, path);
     return LIST_AGAIN;
 }
 
