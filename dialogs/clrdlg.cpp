@@ -26,6 +26,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/clrwordset.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
@@ -543,8 +544,7 @@ void DlgWordsCommit(SessionContext* s) {
     }
     if (op != 'D') return TaskPop(s);
     if (VarGetInt(s, "Words.List.Reply.0") >= 1) {
-        ClrWordRemove(&c->wordSets[set], VarGet(s, "Words.List.Reply.1"));
-        ClrSpecWrite(s, c);
+        ClrWordDelete(s, VarGet(s, "Words.List.Reply.1"));
     } else {
         MsgShow(s, "", "Must select entry to delete.");
     }

@@ -37,8 +37,12 @@ int ClrWordSetTake(SessionContext* s, const DialogDialect& d, const char* msgId,
     return 0;
 }
 
-int ClrVerbWordDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+void ClrWordDelete(SessionContext* s, const char* word) {
     ClrSpec* c = s->clrEditSpec;
-    if (ClrWordRemove(&c->wordSets[s->clrEditWordSet], row.text.c_str())) ClrSpecWrite(s, c);
+    if (ClrWordRemove(&c->wordSets[s->clrEditWordSet], word)) ClrSpecWrite(s, c);
+}
+
+int ClrVerbWordDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    ClrWordDelete(s, row.text.c_str());
     return LIST_AGAIN;
 }
