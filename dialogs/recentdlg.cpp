@@ -10,6 +10,7 @@
 #include "core/history.h"
 #include "core/listrows.h"
 #include "core/msg.h"
+#include "core/openmode.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -50,8 +51,7 @@ static const FileListWays& WaysOf(const ListForm& f) { return *static_cast<const
 // The verb of a row: SELECT (and S, and no verb at all) become the mode ZRECENTMODE names.
 static std::string RowVerb(SessionContext* s, const std::string& verb) {
     if (!verb.empty() && verb != "S" && verb != "SELECT") return verb;
-    const char mode = AsciiUpper(VarGet(s, "ZRECENTMODE")[0]);
-    return mode == 'B' ? "BROWSE" : mode == 'V' ? "VIEW" : "EDIT";
+    return OpenModeVerb(VarGet(s, "ZRECENTMODE")[0], "EDIT");
 }
 
 // The row's file: 0, or -1 after the form's refusal (when it has one) for a row of none.
