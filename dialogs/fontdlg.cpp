@@ -188,11 +188,10 @@ void DlgFont1Open(SessionContext* s) {
     FontSpecFields cur;
     if (FontFaceDialogBegin(s, "ZFONT1DLGTITLE", "Font1.Current", context, sizeof context, &cur) != 0) return;
     std::string choices;
-    for (SListNode* n = DialogStateGet(s)->fontFaces.head; n; n = n->next) {
-        const char* name = reinterpret_cast<FontFaceNode*>(n)->name;
-        if (choices.size() + 1 + strlen(name) > kFaceChoicesMax) break;
-        choices += (choices.empty() ? "" : ",") + std::string(name);
-        if (strcmp(name, cur.face) == 0) VarPut(s, "Font1.Face", name);
+    for (const std::string& name : FontFacesOffered(s, context)) {
+        if (choices.size() + 1 + name.size() > kFaceChoicesMax) break;
+        choices += (choices.empty() ? "" : ",") + name;
+        if (name == cur.face) VarPut(s, "Font1.Face", name.c_str());
     }
     VarPut(s, "ZFACECHOICES", choices.c_str());
 

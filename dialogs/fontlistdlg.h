@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct DialogAnswerRow;
 struct ListForm;
@@ -14,6 +15,9 @@ struct SessionContext;
 // its top (OCRB, a face of printed forms, not for DISPLAY). 0, or -1 after the message when the
 // context is none of the edition's.
 int FontListFill(SessionContext* s);
+// The faces a font context is offered, from the list of fixed-pitch faces in its order: all of
+// them but OCRB, a face of printed forms, for DISPLAY.
+std::vector<std::string> FontFacesOffered(SessionContext* s, const char* context);
 // S beside a face of the list (dialogs/listwalk.h): the face becomes ZFONTFACE and FONT is opened
 // for it through the list's dialect.
 int FontVerbChoose(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
