@@ -156,13 +156,8 @@ static const ListVerb kFileListVerbs[] = {
     {},
 };
 
-static int FavoriteRemoveShared(SessionContext* s, const ListForm&, const char* path) {
-    FavoriteRemoveNamed(s, path);
-    return LIST_AGAIN;
-}
-
 void DlgFavoritesCommit(SessionContext* s) {
-    static const FileListWays kWays = {RowPath, {}, FileServ, {}, 0, 1, FavoriteRemoveShared};
+    static const FileListWays kWays = {RowPath, {}, FileServ, {}, 0, 1, FavoriteListRemove};
     static const ListForm kForm = {.dialect = &kDialectShared, .name = "FAVORITES", .verbs = kFileListVerbs,
         .againWay = DLG_AGAIN_RUN, .context = &kWays};
     TaskFreeTop(s);
