@@ -453,12 +453,14 @@ void ClrWordSetListOpen(SessionContext* s, int set) {
         MsgShow(s, "", "Specify colors before invoking word edit.");
         return AgainAsTyped(s, "DIALOG CLRWORD");
     }
-    s->clrEditWordSet = set;
-    ClrWordSetListFill(s, &c->wordSets[set], "Words.List");
+    ClrWordSetListFill(s, set, "Words.List");
     UiCommandPost(s, "DIALOG WORDS");
 }
 
-int ClrWordSetListFill(SessionContext* s, const ClrWordSet* set, const char* listVar) {
+int ClrWordSetListFill(SessionContext* s, int number, const char* listVar) {
+    assert(s->clrEditSpec && number >= 0 && number < CLR_WORD_SETS);
+    s->clrEditWordSet = number;
+    const ClrWordSet* set = &s->clrEditSpec->wordSets[number];
     std::vector<std::string> rows;
     if (set->hasWords) {
         for (const DList& bucket : set->buckets) {

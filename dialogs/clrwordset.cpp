@@ -32,8 +32,7 @@ int ClrWordSetTake(SessionContext* s, const DialogDialect& d, const char* msgId,
         DialectSayF(d, s, msgId, "Word set must be a number from 1 to %d:  '%s'", CLR_WORD_SETS, text.c_str());
         return -1;
     }
-    s->clrEditWordSet = set - 1;
-    ClrWordSetListFill(s, &c->wordSets[set - 1], listVar);
+    ClrWordSetListFill(s, set - 1, listVar);
     return 0;
 }
 
