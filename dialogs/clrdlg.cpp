@@ -26,6 +26,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/clrwordset.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
@@ -452,12 +453,14 @@ void ClrWordSetListOpen(SessionContext* s, int set) {
         MsgShow(s, "", "Specify colors before invoking word edit.");
         return AgainAsTyped(s, "DIALOG CLRWORD");
     }
-    s->clrEditWordSet = set;
-    ClrWordSetListFill(s, &c->wordSets[set], "Words.List");
+    ClrWordSetListFill(s, set, "Words.List");
     UiCommandPost(s, "DIALOG WORDS");
 }
 
-int ClrWordSetListFill(SessionContext* s, const ClrWordSet* set, const char* listVar) {
+int ClrWordSetListFill(SessionContext* s, int number, const char* listVar) {
+    assert(s->clrEditSpec && number >= 0 && number < CLR_WORD_SETS);
+    s->clrEditWordSet = number;
+    const ClrWordSet* set = &s->clrEditSpec->wordSets[number];
     std::vector<std::string> rows;
     if (set->hasWords) {
         for (const DList& bucket : set->buckets) {
@@ -543,8 +546,7 @@ void DlgWordsCommit(SessionContext* s) {
     }
     if (op != 'D') return TaskPop(s);
     if (VarGetInt(s, "Words.List.Reply.0") >= 1) {
-        ClrWordRemove(&c->wordSets[set], VarGet(s, "Words.List.Reply.1"));
-        ClrSpecWrite(s, c);
+        ClrWordDelete(s, VarGet(s, "Words.List.Reply.1"));
     } else {
         MsgShow(s, "", "Must select entry to delete.");
     }

@@ -80,9 +80,10 @@ int ClrTypeNameCheck(SessionContext* s, const char* type);
 // *type and checked by ClrTypeNameCheck. 0; 1 when nothing was typed (after the message `none`,
 // when one is given); -1 after the refusal.
 int ClrTypeNameTake(SessionContext* s, const char* typed, const char* none, std::string* type);
-// The words of a word set, bucket by bucket (first bytes 0 to 255) and in list order within one,
+// Word set `set` (0 to CLR_WORD_SETS - 1) of the colorization in editing becomes the set in
+// editing, and its words, bucket by bucket (first bytes 0 to 255) and in list order within one, go
 // into <listVar>.1 ... with the count in <listVar>.0; returns the count.
-int ClrWordSetListFill(SessionContext* s, const ClrWordSet* set, const char* listVar);
+int ClrWordSetListFill(SessionContext* s, int set, const char* listVar);
 // Takes the word (as stored) out of the set: 1 when it was there.
 int ClrWordRemove(ClrWordSet* set, const char* text);
 // Adds the words typed, separated by blanks, with the colorization's case rule; a word longer

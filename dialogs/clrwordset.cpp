@@ -32,13 +32,16 @@ int ClrWordSetTake(SessionContext* s, const DialogDialect& d, const char* msgId,
         DialectSayF(d, s, msgId, "Word set must be a number from 1 to %d:  '%s'", CLR_WORD_SETS, text.c_str());
         return -1;
     }
-    s->clrEditWordSet = set - 1;
-    ClrWordSetListFill(s, &c->wordSets[set - 1], listVar);
+    ClrWordSetListFill(s, set - 1, listVar);
     return 0;
 }
 
-int ClrVerbWordDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+void ClrWordDelete(SessionContext* s, const char* word) {
     ClrSpec* c = s->clrEditSpec;
-    if (ClrWordRemove(&c->wordSets[s->clrEditWordSet], row.text.c_str())) ClrSpecWrite(s, c);
+    if (ClrWordRemove(&c->wordSets[s->clrEditWordSet], word)) ClrSpecWrite(s, c);
+}
+
+int ClrVerbWordDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    ClrWordDelete(s, row.text.c_str());
     return LIST_AGAIN;
 }

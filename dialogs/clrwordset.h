@@ -18,6 +18,9 @@ int ClrTypeNewTake(SessionContext* s, const char* typed);
 // editing, its words listed into listVar: 0, or -1 after the dialect's message under msgId when no
 // colorization is in editing or the set is no number of one.
 int ClrWordSetTake(SessionContext* s, const DialogDialect& d, const char* msgId, const char* listVar);
-// D beside a word of the list of the set in editing (dialogs/listwalk.h): the word taken out of the
-// set and the colorization written; the rows are those listed until the walk has ended.
+// The word taken out of the set in editing and the colorization written, by either edition's
+// word list (nothing when the set holds no such word).
+void ClrWordDelete(SessionContext* s, const char* word);
+// D beside a word of the list of the set in editing (dialogs/listwalk.h): ClrWordDelete of the
+// row; the rows are those listed until the walk has ended.
 int ClrVerbWordDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);

@@ -4,7 +4,6 @@
 #include <cassert>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "core/colorsel.h"
 #include "core/vars.h"
@@ -32,16 +31,15 @@ void ColorPairsFieldsPut(SessionContext* s, const ColorSelectorSet& set, const C
 }
 
 void ColorPairsFieldsStore(SessionContext* s, const ColorSelectorSet& set, const ColorPairsForm& f) {
-    std::vector<int> fg(set.count), bg(set.count);
-    for (int e = 0; e < set.count; e++) {
-        // An absent or non-numeric field reads as 0.
-        fg[e] = static_cast<int>(VarGetInt(s, PairVar(f, e, "FG").c_str()));
-        bg[e] = static_cast<int>(VarGetInt(s, PairVar(f, e, "BG").c_str()));
-    }
+    const int count = f.storeCount ? f.storeCount : set.count;
     // The first pair refused stops the walk: it and those after it keep their colours.
-    for (int i = 0; i < set.count; i++) {
+    for (int i = 0; i < count; i++) {
         const int e = f.storeOrder[i];
         assert(e >= 0 && e < set.count);
-        if (ColorSelectorCheck(s, set, e, fg[e], bg[e]) != 0) break;
+        // An absent or non-numeric field reads as 0.
+        const int fg = static_cast<int>(VarGetInt(s, PairVar(f, e, "FG").c_str()));
+        const int bg = static_cast<int>(VarGetInt(s, PairVar(f, e, "BG").c_str()));
+        if (ColorSelectorCheck(s, set, e, fg, bg) != 0) break;
+        if (f.stored) f.stored(s, e, fg, bg);
     }
 }

@@ -11,12 +11,17 @@ struct ColorPairsForm {
     const char* stem;                   // the dialog's variables' first word ("Colors")
     const char* (*word)(int selector);  // a selector's middle word ("Edit")
     const int* putOrder;                // every selector of the set, in the order its fields are put
-    const int* storeOrder;              // every selector, in the order its pair is checked and stored
+                                        // (null: a form for storing only)
+    const int* storeOrder;              // the selectors the dialog shows, in the order their pairs
+                                        // are checked and stored
+    int storeCount;                     // how many storeOrder holds (0: every selector of the set)
+    // What else keeps a pair once the set has taken it (null: nothing).
+    void (*stored)(SessionContext* s, int selector, int fg, int bg);
 };
 
 // Each selector's pair of the set into its three fields.
 void ColorPairsFieldsPut(SessionContext* s, const ColorSelectorSet& set, const ColorPairsForm& f);
-// The pairs typed (an absent or non-numeric field reads as 0), all read first, then checked and
-// stored in the set in the form's order: the first pair refused (after its message) stops it, and
-// it and those after it keep their pairs.
+// The pairs typed (an absent or non-numeric field reads as 0) checked and stored in the set in the
+// form's order, each then handed to the form's stored: the first pair refused (after its message)
+// stops it, and it and those after it keep their pairs.
 void ColorPairsFieldsStore(SessionContext* s, const ColorSelectorSet& set, const ColorPairsForm& f);

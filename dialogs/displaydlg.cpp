@@ -4,9 +4,9 @@
 
 #include <cassert>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/calls.h"
 #include "core/colorsel.h"
@@ -19,6 +19,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/colorpairs.h"
 #include "dialogs/dialogdef.h"
 #include "edit/editrec.h"
 
@@ -77,11 +78,21 @@ std::string g_extCopies[kExtLists];
 
 void ExtVarName(int i, char* out, size_t size) { snprintf(out, size, "ZCOLOR.FLIST.EXT.FILE%d", i + 1); }
 
-// An empty or non-numeric field counts as 0.
-int FieldNumber(SessionContext* s, const char* element, const char* which) {
-    char name[80];
-    snprintf(name, sizeof name, "ColorsDisplay.%s.%s", element, which);
-    return atoi(VarGet(s, name));
+// The element of a colour pair (null for a pair the dialog does not show).
+const ColorElement* ElementOf(int pair) {
+    for (const ColorElement& e : kColorElements)
+        if (e.pair == pair) return &e;
+    return nullptr;
+}
+
+// The middle word of a pair's fields, ColorsDisplay.<field>.FG and .BG.
+const char* ElementField(int pair) { return ElementOf(pair)->field; }
+
+// A pair the selectors took is kept in its option variable too, as "fg,bg".
+void ElementPairKept(SessionContext* s, int pair, int fg, int bg) {
+    char text[32];
+    snprintf(text, sizeof text, "%d,%d", fg, bg);
+    VarPut(s, ElementOf(pair)->var, text);
 }
 
 // Asks for every shown edit, File List and the task bar to be painted again in the new colours.
@@ -146,13 +157,12 @@ void DlgColorsDisplayOpen(SessionContext* s) {
 }
 
 void DlgColorsDisplayCommit(SessionContext* s) {
-    for (const ColorElement& e : kColorElements) {
-        int fg = FieldNumber(s, e.field, "FG"), bg = FieldNumber(s, e.field, "BG");
-        if (ColorSelectorCheck(s, e.pair, fg, bg) != 0) break;
-        char pair[32];
-        snprintf(pair, sizeof pair, "%d,%d", fg, bg);
-        VarPut(s, e.var, pair);
-    }
+    // The pairs in the elements' order, up to the first refused.
+    std::vector<int> order;
+    for (const ColorElement& e : kColorElements) order.push_back(e.pair);
+    const ColorPairsForm form = {"ColorsDisplay", ElementField, nullptr, order.data(), static_cast<int>(order.size()),
+                                 ElementPairKept};
+    ColorPairsFieldsStore(s, ColorSelectorsOf(s), form);
     // A list longer than its room is refused and keeps the text it had.
     bool extChanged = false;
     for (int i = 0; i < kExtLists; i++) {

@@ -13,6 +13,7 @@
 #include "core/history.h"
 #include "core/listrows.h"
 #include "core/msg.h"
+#include "core/openmode.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -198,8 +199,7 @@ int DecryptedFileOpen(SessionContext* s, const char* file, const char* key) {
     SecureZeroMemory(request, sizeof request);
     if (rc != 0) return rc;
     // The mode's first letter chooses the command; its full word does not lean on an alias.
-    const char m = AsciiUpper(VarGet(s, EditionDecryptModeVar())[0]);
-    const char* verb = m == 'B' ? "BROWSE" : m == 'V' ? "VIEW" : "EDIT";
+    const char* verb = OpenModeVerb(VarGet(s, EditionDecryptModeVar())[0], "EDIT");
     // The name in double quotes, which no file name holds: a ';' or quote in it runs nothing.
     char quoted[VYN_PATH_MAX + 2], command[VYN_PATH_MAX + 16];
     if (PathQuoteForCommand(clear, quoted, sizeof quoted) != 0) quoted[0] = 0;

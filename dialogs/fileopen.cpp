@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/calls.h"
+#include "core/openmode.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
@@ -33,8 +34,7 @@ void FileOpenAnswer(SessionContext* s, const FileOpenForm& f) {
     }
     if (name.find_first_of("*?") != std::string::npos)
         return Refused(s, f, {"DLGFILEOPEN5", "File name may not have wildcard characters, use option FILE LIST"});
-    const char mode = AsciiUpper(VarGet(s, "FileOpen.OpenWith")[0]);
-    const char* verb = mode == 'B' ? "BROWSE" : mode == 'V' ? "VIEW" : mode == 'E' ? "EDIT" : nullptr;
+    const char* verb = OpenModeVerb(VarGet(s, "FileOpen.OpenWith")[0], nullptr);
     if (!verb)
         return Refused(s, f, {"", "Open with '%s' is none of Edit, View, Browse."}, VarGet(s, "FileOpen.OpenWith"));
     if (CallPcmdWithName(s, verb, name.c_str()) != 0)

@@ -5,9 +5,13 @@
 struct ListForm;
 struct SessionContext;
 
-// The first favourite that is exactly the file name (trailing dots dropped) goes, the later ones
-// moving up, and the store is written; nothing when none is.
+// The favourite that is the file name (trailing dots dropped) goes from the store as the edition
+// keeps it, and the store is written (HistoryRemove: in a file the first exactly equal, the later
+// ones moving up; in the static list every one equal without regard to case); nothing when none is.
 void FavoriteRemoveNamed(SessionContext* s, const char* spec);
+// X on a row of either edition's Favorites list (FileListWays' remove): FavoriteRemoveNamed, and
+// the list is to come again (LIST_AGAIN).
+int FavoriteListRemove(SessionContext* s, const ListForm& f, const char* spec);
 // The first recent file that is exactly the file name (trailing dots dropped) goes, the later ones
 // moving up, and the history file is written. The list is to come again (LIST_AGAIN) while the
 // history still names a file; else the dialog is done, the empty history said (kRecentEmpty)

@@ -10,7 +10,7 @@
 
 #include "core/calls.h"
 #include "core/edition.h"
-#include "core/history.h"
+#include "core/historyentries.h"
 #include "core/listrows.h"
 #include "core/optgroups.h"
 #include "core/options.h"
@@ -58,10 +58,7 @@ std::string DigitsTaken(const char*& text) {
 // Histories
 
 int FlistHistoryRowsPut(SessionContext* s, const FlistHistoryForm& f) {
-    int count = 0;
-    char* const* entries = HistorySlots(s, f.store, &count);
-    std::vector<std::string> rows;
-    for (int k = 0; k < count && entries[k][0]; k++) rows.push_back(entries[k]);
+    const std::vector<std::string> rows = HistoryEntries(s, f.store);
     if (rows.empty()) {
         DialectSayF(*f.dialect, s, "", "No history yet for %s.", f.what);
         return -1;

@@ -19,8 +19,8 @@ struct FlistHistoryForm {
     const char* command;  // run once the dialog has gone: ends the File List shown, and may start one
     void (*launch)(SessionContext* s);  // then starts the File List of the fields (null: none)
 };
-// <name>.List: the history's entries up to its first empty slot, shown from the top: 0. An empty
-// history (or one the edition keeps elsewhere than in a file) is said ("No history yet for
+// <name>.List: the history's entries (HistoryEntries), shown from the top: 0. An empty history
+// (or one the edition keeps neither in a file nor in a stack) is said ("No history yet for
 // <what>.") and nothing is put: -1.
 int FlistHistoryRowsPut(SessionContext* s, const FlistHistoryForm& f);
 // The answer: S on the first row with a line command puts its entry into the panel field, and the

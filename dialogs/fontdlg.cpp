@@ -21,6 +21,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/fontlistdlg.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
 #include "filelist/printdevice.h"
@@ -187,11 +188,10 @@ void DlgFont1Open(SessionContext* s) {
     FontSpecFields cur;
     if (FontFaceDialogBegin(s, "ZFONT1DLGTITLE", "Font1.Current", context, sizeof context, &cur) != 0) return;
     std::string choices;
-    for (SListNode* n = DialogStateGet(s)->fontFaces.head; n; n = n->next) {
-        const char* name = reinterpret_cast<FontFaceNode*>(n)->name;
-        if (choices.size() + 1 + strlen(name) > kFaceChoicesMax) break;
-        choices += (choices.empty() ? "" : ",") + std::string(name);
-        if (strcmp(name, cur.face) == 0) VarPut(s, "Font1.Face", name);
+    for (const std::string& name : FontFacesOffered(s, context)) {
+        if (choices.size() + 1 + name.size() > kFaceChoicesMax) break;
+        choices += (choices.empty() ? "" : ",") + name;
+        if (name == cur.face) VarPut(s, "Font1.Face", name.c_str());
     }
     VarPut(s, "ZFACECHOICES", choices.c_str());
 
@@ -229,7 +229,7 @@ void DlgFont2Open(SessionContext* s) {
         if (strcmp(cur.weight, "Normal") == 0 || strcmp(cur.weight, "Bold") == 0) VarPut(s, "Font2.Weight", cur.weight);
     }
     VarPut(s, "Font2.Charset", cur.charset);
-    VarPut(s, "ZCHARSETCHOICES", face == "Terminal" ? "DEFAULT,OEM" : "ANSI,DEFAULT");
+    VarPut(s, "ZCHARSETCHOICES", FontCharsetChoices(face));
     VarPut(s, "Font2.AltDisplayChars", "");
 
     DialogOpen(s, "font2", DlgFont2Commit);

@@ -33,15 +33,19 @@ int FontListFill(SessionContext* s) {
     char context[16];
     FontSpecFields cur;
     if (FontFaceDialogBegin(s, "ZFONTLISTTITLE", "FontList.Current", context, sizeof context, &cur) != 0) return -1;
-    std::vector<std::string> rows;
+    ListRowsPut(s, "FontList.List", FontFacesOffered(s, context));
+    VarPut(s, "FontList.List.Top", "0");
+    return 0;
+}
+
+std::vector<std::string> FontFacesOffered(SessionContext* s, const char* context) {
+    std::vector<std::string> faces;
     for (SListNode* n = DialogStateGet(s)->fontFaces.head; n; n = n->next) {
         const char* face = reinterpret_cast<FontFaceNode*>(n)->name;
         if (!strcmp(context, "DISPLAY") && !strcmp(face, kPrintOnlyFace)) continue;
-        rows.push_back(face);
+        faces.push_back(face);
     }
-    ListRowsPut(s, "FontList.List", rows);
-    VarPut(s, "FontList.List.Top", "0");
-    return 0;
+    return faces;
 }
 
 int FontVerbChoose(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
@@ -71,10 +75,12 @@ int FontFieldsFill(SessionContext* s) {
     VarPut(s, "ZFONTWEIGHTS", "Normal,Bold");
     VarPut(s, "Font.Weight", keep && cur.weight[0] ? cur.weight : "Normal");
     const bool terminal = face == "Terminal";
-    VarPut(s, "ZFONTCHARSETS", terminal ? "DEFAULT,OEM" : "ANSI,DEFAULT");
+    VarPut(s, "ZFONTCHARSETS", FontCharsetChoices(face));
     VarPut(s, "Font.Charset", keep ? cur.charset : terminal ? "OEM" : "DEFAULT");
     return 0;
 }
+
+const char* FontCharsetChoices(const std::string& face) { return face == "Terminal" ? "DEFAULT,OEM" : "ANSI,DEFAULT"; }
 
 void FontFieldsCommit(SessionContext* s) {
     const std::string context = StrUpperCopy(VarGet(s, "ZFONTCONTEXT"));

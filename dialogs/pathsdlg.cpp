@@ -9,6 +9,7 @@
 
 #include "core/dialogstep.h"
 #include "core/history.h"
+#include "core/historyentries.h"
 #include "core/listrows.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
@@ -91,7 +92,7 @@ void PathsAnswer(SessionContext* s, const PathsForm& f) {
 }
 
 void DlgPathHistoryOpen(SessionContext* s) {
-    ListRowsPut(s, "PathHistory.PathList", ListRowsGet(s, "ZFLIST.PATH"));
+    ListRowsPut(s, "PathHistory.PathList", HistoryEntries(s, HISTORY_PATHS));
     VarPut(s, "PathHistory.POPUP.REPLY", "");
     VarPut(s, "PathHistory.PathList.REPLY.0", "");
     DialogOpen(s, "PathHistory", DlgPathHistoryCommit);

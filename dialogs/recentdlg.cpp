@@ -10,6 +10,7 @@
 #include "core/history.h"
 #include "core/listrows.h"
 #include "core/msg.h"
+#include "core/openmode.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -17,6 +18,7 @@
 #include "core/vars.h"
 #include "dialogs/browsebutton.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/filerowremove.h"
 #include "dialogs/listwalk.h"
 #include "filelist/fileserv.h"
 
@@ -49,8 +51,7 @@ static const FileListWays& WaysOf(const ListForm& f) { return *static_cast<const
 // The verb of a row: SELECT (and S, and no verb at all) become the mode ZRECENTMODE names.
 static std::string RowVerb(SessionContext* s, const std::string& verb) {
     if (!verb.empty() && verb != "S" && verb != "SELECT") return verb;
-    const char mode = AsciiUpper(VarGet(s, "ZRECENTMODE")[0]);
-    return mode == 'B' ? "BROWSE" : mode == 'V' ? "VIEW" : "EDIT";
+    return OpenModeVerb(VarGet(s, "ZRECENTMODE")[0], "EDIT");
 }
 
 // The row's file: 0, or -1 after the form's refusal (when it has one) for a row of none.
@@ -155,13 +156,8 @@ static const ListVerb kFileListVerbs[] = {
     {},
 };
 
-static int FavoriteRemoveShared(SessionContext* s, const ListForm&, const char* path) {
-    HistoryRemove(s, HISTORY_FAVORITES, path);
-    return LIST_AGAIN;
-}
-
 void DlgFavoritesCommit(SessionContext* s) {
-    static const FileListWays kWays = {RowPath, {}, FileServ, {}, 0, 1, FavoriteRemoveShared};
+    static const FileListWays kWays = {RowPath, {}, FileServ, {}, 0, 1, FavoriteListRemove};
     static const ListForm kForm = {.dialect = &kDialectShared, .name = "FAVORITES", .verbs = kFileListVerbs,
         .againWay = DLG_AGAIN_RUN, .context = &kWays};
     TaskFreeTop(s);

@@ -5,6 +5,7 @@
 
 #include "core/calls.h"
 #include "core/msg.h"
+#include "core/openmode.h"
 #include "core/ossvc.h"
 #include "core/pathsearch.h"
 #include "core/session.h"
@@ -31,7 +32,7 @@ static int ProfCmdParm(const char* parm, char* out, size_t size) {
 static int ProfCmdReopenText(EditRecord* e, char* out, size_t size) {
     char quoted[VYN_PATH_MAX + 2];
     if (PathQuoteForCommand(e->fullName, quoted, sizeof quoted) != 0) return -1;
-    const char* verb = e->mode == 'B' ? "BROWSE" : e->mode == 'V' ? "VIEW" : "EDIT";
+    const char* verb = OpenModeVerb(e->mode, "EDIT");
     int n = snprintf(out, size, "%s %s", verb, quoted);
     return (n < 0 || static_cast<size_t>(n) >= size) ? -1 : 0;
 }

@@ -6,6 +6,7 @@
 
 #include "core/edition.h"
 #include "core/msg.h"
+#include "core/openmode.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
@@ -72,8 +73,7 @@ void FListTopSet(FList* fl, DirEntry* e) {
 
 const char* FListModeWord(FList* fl) {
     const FListViewForm& f = FListViewFormOf();
-    const char m = f.modeOf ? f.modeOf(fl) : AsciiUpper(fl->mode[0]);
-    return m == 'B' ? "BROWSE" : m == 'V' ? "VIEW" : "EDIT";
+    return OpenModeVerb(f.modeOf ? f.modeOf(fl) : fl->mode[0], "EDIT");
 }
 
 void FListViewRedraw(SessionContext* s, FList* fl, int how) {

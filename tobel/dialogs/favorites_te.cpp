@@ -42,17 +42,12 @@ int FavoriteRowFile(SessionContext* s, const DialogAnswerRow& row, char* out, in
     return FavoriteRowFileSpec(s, out, size, row.n);
 }
 
-int FavoriteRemoveTe(SessionContext* s, const ListForm&, const char* path) {
-    FavoriteRemoveNamed(s, path);
-    return LIST_AGAIN;
-}
-
 }  // namespace
 
 void DlgFavoritesCommitTe(SessionContext* s) {
     static const FileListWays kWays = {
         FavoriteRowFile, {"", "No file name on '%s'"}, FileServTe, {"", "Line command '%c' failed on file '%s'"}, 1, 0,
-        FavoriteRemoveTe};
+        FavoriteListRemove};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "FAVORITES", .verbs = kFileRowVerbsTe,
         .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
         .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1, .context = &kWays};
