@@ -2,11 +2,14 @@
 // 28 screen elements' palette pairs; ZCOLORSCHEME names the current one.
 #pragma once
 
+struct ColorSchemeForm;
 struct SessionContext;
 
 // Lines of a scheme file as the writer makes them: the name, 16 palette lines, 28 element lines.
 const int CLRSCHEME_LINES = 45;
 
+// This edition's scheme files: its elements, their orders, its messages.
+extern const ColorSchemeForm kSchemeFormTe;
 // The shared scheme steps over this edition's elements: ColorSchemeRead (0, or -1 after
 // DLGCLRLIST45), ColorSchemeWrite (0, or -1 after DLGCLRLIST50) and ColorSchemePairsFix.
 int ClrSchemeRead(SessionContext* s, const char* name);
