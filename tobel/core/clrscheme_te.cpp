@@ -19,8 +19,3 @@ const int kRepairOrder[ELEM_COUNT - 1] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 26
 
 const ColorSchemeForm kSchemeFormTe = {SchemeElementSet, SchemeElementNamesOf, kWriteOrder,          kRepairOrder,
                                        ELEM_COUNT - 1,   MsgShowTeF,           SchemeElementsDefault};
-
-int ClrSchemeRead(SessionContext* s, const char* name) { return ColorSchemeRead(s, kSchemeFormTe, name); }
-int ClrSchemeWrite(SessionContext* s) { return ColorSchemeWrite(s, kSchemeFormTe); }
-void ClrSchemePairsFix(SessionContext* s) { ColorSchemePairsFix(s, kSchemeFormTe); }
-void ClrSchemeStart(SessionContext* s) { ColorSchemeStart(s, kSchemeFormTe, "3270BLUE"); }

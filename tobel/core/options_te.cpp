@@ -160,7 +160,7 @@ void OwnDefaults(SessionContext* s) {
         VarPersistentDefault(s, v, nullptr);
 
     // The colour scheme over the built-in one.
-    ClrSchemeStart(s);
+    ColorSchemeStart(s, kSchemeFormTe, "3270BLUE");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "core/clrscheme.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
@@ -93,7 +94,7 @@ void DlgColorsOpen(SessionContext* s) {
 void DlgColorsCommit(SessionContext* s) {
     ColorPairsFieldsStore(s, SchemeElementSet(), kColorsForm);
     SchemeColoursTaken(s);
-    ClrSchemeWrite(s);
+    ColorSchemeWrite(s, kSchemeFormTe);
     if (TextPanel* p = Te()->panel) DLMChromeRedraw(p);
     DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, "COLORS");
 }
