@@ -167,6 +167,7 @@ struct MacroRoot {
     FILE* files[MACRO_FILE_SLOTS];               // files opened by macros; 0 marks a free slot
     MacroRecord* fileOwner[MACRO_FILE_SLOTS];    // the run that opened each file
     PSW* pswPool;                                // MACRO_PSW_POOL status words, made at first use
+    char queued[1024];                           // the command line run when the current run ends
 };
 
 struct MacroRecord {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/clrscheme.h"
 #include "core/defaults.h"
 #include "core/ossvc.h"
 #include "core/startup.h"
@@ -75,7 +76,7 @@ struct Schemes : TobelTest {
     // The scheme file written now for the name.
     std::string Written(const char* name) {
         VarPut(s, "ZCOLORSCHEME", name);
-        EXPECT_EQ(ClrSchemeWrite(s), 0);
+        EXPECT_EQ(ColorSchemeWrite(s, kSchemeFormTe), 0);
         std::string lower = name;
         for (char& c : lower) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
         return File(user, "vynclrscheme." + lower + ".txt");
@@ -100,12 +101,12 @@ TEST_F(Schemes, TheWriterMakesFortyFiveLinesInItsOrder) {
     // written after reading it reads back to the same bytes.
     FileWrite(user + "\\vynclrscheme.mixed.txt",
               "VoidArea=4,4\r\nColor15=1,2,3\r\nMessageLine=12,13\r\nScheme=ANYTHING\r\nEditText=1,14\r\n");
-    ASSERT_EQ(ClrSchemeRead(s, "MIXED"), 0);
+    ASSERT_EQ(ColorSchemeRead(s, kSchemeFormTe, "MIXED"), 0);
     const std::string first = Written("MIXED");
     EXPECT_EQ(first, BuiltInWith({"Scheme=MIXED", "Color15=1,2,3", "EditText=1,14", "MessageLine=12,13", "VoidArea=4,4"}));
     EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), CLRSCHEME_LINES);
     EXPECT_EQ(first.find('\r'), std::string::npos);
-    ASSERT_EQ(ClrSchemeRead(s, "MIXED"), 0);
+    ASSERT_EQ(ColorSchemeRead(s, kSchemeFormTe, "MIXED"), 0);
     EXPECT_EQ(Written("MIXED"), first);
     EXPECT_EQ(Messages(), "");
 }
@@ -117,7 +118,7 @@ TEST_F(Schemes, ADamagedSchemeGivesAFewMessages) {
     for (int i = 0; i < 12; i++) bad += "EditText=99,-" + std::to_string(i) + "\n";
     FileWrite(user + "\\vynclrscheme.x.txt", bad + "HexLine=6,7\n");
     Ui().messages.clear();
-    ASSERT_EQ(ClrSchemeRead(s, "X"), 0);
+    ASSERT_EQ(ColorSchemeRead(s, kSchemeFormTe, "X"), 0);
     const std::string said = Messages();
     size_t shown = 0;
     for (size_t at = 0; (at = said.find("the value of EditText is not allowed", at)) != std::string::npos; at++) shown++;
@@ -132,7 +133,7 @@ TEST_F(Schemes, ADamagedSchemeGivesAFewMessages) {
     const int builtIn = ElemFg(ELEM_HEXLINE);
     FileWrite(user + "\\vynclrscheme.x.txt", std::string("HexLine=9,10\n\0\x01\x02 garbage\n", 25));
     Ui().messages.clear();
-    ASSERT_EQ(ClrSchemeRead(s, "X"), 0);
+    ASSERT_EQ(ColorSchemeRead(s, kSchemeFormTe, "X"), 0);
     EXPECT_EQ(Messages(), "OPTIONS96: vynclrscheme.x.txt:\nthe file is not text (it holds NUL bytes): none of it is read, and "
                           "the defaults are used.");
     EXPECT_EQ(ElemFg(ELEM_HEXLINE), builtIn);
@@ -184,7 +185,7 @@ TEST_F(Schemes, LinesAreReadOrPassedOverOneByOne) {
         PaletteDefaultsTe(s);
         Ui().messages.clear();
         FileWrite(user + "\\vynclrscheme.x.txt", c.file);
-        ASSERT_EQ(ClrSchemeRead(s, "X"), 0) << c.file;
+        ASSERT_EQ(ColorSchemeRead(s, kSchemeFormTe, "X"), 0) << c.file;
         EXPECT_STREQ(VarGet(s, "ZCOLORSCHEME"), "X");
         std::vector<std::string> changed = {"Scheme=X"};
         changed.insert(changed.end(), c.changed.begin(), c.changed.end());
@@ -196,7 +197,7 @@ TEST_F(Schemes, LinesAreReadOrPassedOverOneByOne) {
     PaletteDefaultsTe(s);
     Ui().messages.clear();
     FileWrite(user + "\\vynclrscheme.x.txt", "Scheme=" + std::string(260, 'y') + "EditText=1,2\nHexLine=1,2\n");
-    ASSERT_EQ(ClrSchemeRead(s, "X"), 0);
+    ASSERT_EQ(ColorSchemeRead(s, kSchemeFormTe, "X"), 0);
     EXPECT_EQ(ElemFg(ELEM_EDITTEXT), 0);
     EXPECT_EQ(ElemFg(ELEM_HEXLINE), 1);
 }
@@ -206,21 +207,21 @@ TEST_F(Schemes, ReadingKeepsWhatTheFileLeavesOutAndMakesTheSchemeCurrent) {
     s->palette[4] = RGB(1, 2, 3);
     ColorSelectorCheck(s, SchemeElementSet(), ELEM_EDITTEXT, 4, 5);
     FileWrite(all + "\\vynclrscheme.only.txt", "Scheme=ONLY\n");
-    ASSERT_EQ(ClrSchemeRead(s, "ONLY"), 0);
+    ASSERT_EQ(ColorSchemeRead(s, kSchemeFormTe, "ONLY"), 0);
     EXPECT_EQ(s->palette[4], static_cast<uint32_t>(RGB(1, 2, 3)));
     EXPECT_EQ(ElemFg(ELEM_EDITTEXT), 4);
     EXPECT_STREQ(VarGet(s, "ZCOLORSCHEME"), "ONLY");
     EXPECT_NE(File(user, "vynoptions.misc.txt").find("COLORSCHEME ONLY\n"), std::string::npos);
     // A scheme found nowhere changes nothing and says so.
     Ui().messages.clear();
-    EXPECT_EQ(ClrSchemeRead(s, "GONE"), -1);
+    EXPECT_EQ(ColorSchemeRead(s, kSchemeFormTe, "GONE"), -1);
     EXPECT_STREQ(VarGet(s, "ZCOLORSCHEME"), "ONLY");
     EXPECT_EQ(Messages(), "DLGCLRLIST45: Unable to open color scheme 'GONE'");
     // A file that cannot be written is reported, and the earlier file stays.
     Ui().messages.clear();
     VarPut(s, "ZPATH.COLORIZATION", (user + "\\missing;" + user).c_str());
     VarPut(s, "ZCOLORSCHEME", "ONLY");
-    EXPECT_EQ(ClrSchemeWrite(s), -1);
+    EXPECT_EQ(ColorSchemeWrite(s, kSchemeFormTe), -1);
     EXPECT_EQ(Messages(), "DLGCLRLIST50: Unable to open color scheme 'ONLY' for write");
 }
 
@@ -229,7 +230,7 @@ TEST_F(Schemes, PairsEqualAfterReadingAreRepairedWithOneMessage) {
     Te()->elements[ELEM_HEXLINE][0] = Te()->elements[ELEM_HEXLINE][1] = 6;
     Te()->elements[ELEM_VOIDAREA][0] = Te()->elements[ELEM_VOIDAREA][1] = 7;
     VarPut(s, "ZCOLORSCHEME", "ODD");
-    ClrSchemePairsFix(s);
+    ColorSchemePairsFix(s, kSchemeFormTe);
     EXPECT_EQ(ElemFg(ELEM_STATUSLINE), 0);
     EXPECT_EQ(ElemBg(ELEM_STATUSLINE), 3);
     EXPECT_EQ(ElemBg(ELEM_HEXLINE), 3);
@@ -270,7 +271,7 @@ TEST_F(Schemes, TheFirstStartWritesTheBuiltInSchemeAndTheNextReadsIt) {
 
 TEST_F(Schemes, ThePanelTakesTheSchemesColours) {
     FileWrite(user + "\\vynclrscheme.sea.txt", "MessageLine=14,1\nDialogButton=3,12\nDialogInput=15,8\n");
-    ASSERT_EQ(ClrSchemeRead(s, "SEA"), 0);
+    ASSERT_EQ(ColorSchemeRead(s, kSchemeFormTe, "SEA"), 0);
     TextPanel* p = ChromePanel();
     const PanelObj* msg = DLMObjFind(p, "MSGROW");
     const PanelObj* field = DLMObjFind(p, "PCMDINFIELD");

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/actionkeys.h"
 #include "core/optgroups.h"
 #include "filelist/encrypt.h"
 #include "tobel/dialogs/encryptdlg_te.h"
@@ -176,7 +177,7 @@ TEST_F(EnterKeys, TheActionsComeBackFromTheMiscGroup) {
     FileWrite(std::string(s->userOptionsDir) + "\\vynoptions.misc.txt",
               "ACTIONKEY.ENTER CarriageReturn\nACTIONKEY.NUMKEYPADPLUS 3270Enter\n");
     OptMiscRead(s);
-    ActionKeysLoad(s);
+    ActionKeysLoadAs(s, kActionKeysTe);
     EXPECT_STREQ(Te()->enterAction, "CarriageReturn");
     EXPECT_STREQ(Te()->numPlusAction, "3270Enter");
     EXPECT_STREQ(Te()->rightCtrlAction, "3270Enter") << "a key the file does not name keeps its default";

@@ -9,6 +9,7 @@
 #include "core/edition.h"
 #include "core/history.h"
 #include "core/ui.h"
+#include "macro/macroqueue.h"
 #include "macro/macrorun.h"
 #include "macro/service.h"
 #include "shell/dispatch.h"
@@ -74,7 +75,7 @@ TEST_F(MacroTe, ServiceRefusals) {
         EXPECT_EQ(Call(c.selector, c.p2, c.p3), "") << c.selector;
         EXPECT_TRUE(Said(c.id, c.text)) << c.selector << ": " << LastMessage();
     }
-    EXPECT_STREQ(Te()->queuedMacro, "");
+    EXPECT_STREQ(MacroQueued(s), "");
 }
 
 // VGET, VPUT, VDELETE, VPERSIST and QUERY as the shared service does them; the history by number.
@@ -170,7 +171,7 @@ TEST_F(MacroTe, RunsOneAtATimeAndWhatFollowsTheEnd) {
               std::string::npos)
         << UiMessagesJoined();
     EXPECT_STREQ(VarGet(s, "RAN"), "queued");
-    EXPECT_STREQ(Te()->queuedMacro, "");
+    EXPECT_STREQ(MacroQueued(s), "");
     EXPECT_EQ(g_lines, (std::vector<std::string>{"second nested", "second queued", "MENU PRIME"}));
     EXPECT_STREQ(PanelStackTop()->name, "PRIME");
     EXPECT_EQ(Te()->panelStack.count, 1u);
@@ -181,7 +182,7 @@ TEST_F(MacroTe, RunsOneAtATimeAndWhatFollowsTheEnd) {
     g_lines.clear();
     MacroRunTe(s, "dlg");
     EXPECT_STREQ(VarGet(s, "ZMACDLGPENDING"), "FALSE");
-    EXPECT_STREQ(Te()->queuedMacro, "second later");
+    EXPECT_STREQ(MacroQueued(s), "second later");
     EXPECT_TRUE(g_lines.empty());
     MacroRunEndTe(s);
     EXPECT_EQ(g_lines, (std::vector<std::string>{"second later", "MENU PRIME"}));

@@ -222,40 +222,13 @@ protected:
     }
 };
 
-// An item is found by its ID in every menu and in the menus its items open; a chain of sub-menus
-// that leads back to itself is searched once and the search ends.
-TEST_F(MenuBarMenus, FindByIdThroughSubMenusAndCycles) {
-    Bar("MENU NAME=Bar MENUITEM LEGEND=File SUBMENU=A\n"
-        "MENU NAME=A MENUITEM LEGEND=ToB SUBMENU=B MENUITEM LEGEND=Gone SUBMENU=Nowhere\n"
-        "MENU NAME=B MENUITEM LEGEND=BackToA SUBMENU=A MENUITEM LEGEND=Self SUBMENU=B MENUITEM LEGEND=Deep PCMD=DEEP\n");
-    MenuBarItem* deep = MenuItemFindById(s, "6");  // from the bar through A and B
-    ASSERT_NE(deep, nullptr);
-    EXPECT_STREQ(deep->legend, "Deep");
-    Ui().messages.clear();
-    EXPECT_EQ(MenuItemFindById(s, "99"), nullptr);  // through A, B and back: ends
-    EXPECT_EQ(UiMessagesJoined(), "Internal error, MENUITEM ID=99, not found.");
-    Ui().messages.clear();
-    EXPECT_EQ(MenuItemFindById(s, "x"), nullptr);
-    EXPECT_EQ(UiMessagesJoined(), "Internal error, MENUITEM ID=x, not found.");
-}
-
-// Pop-up lines: mnemonic, padding by mnemonic, legend and " >" for a sub-menu; each line's ZMB
-// variable leads back to its item.
-TEST_F(MenuBarMenus, PopupLinesLeadBackToTheirItems) {
+// A menu-bar menu shown as a pop-up: the lines past its 24 are left out, and it says so.
+TEST_F(MenuBarMenus, PopupShowsItsFirstLines) {
     std::string text = "MENU NAME=Bar\nMENU NAME=P\n";
     for (int i = 1; i <= 26; i++)
         text += "MENUITEM LEGEND=\"Item " + std::to_string(i) + "\" " + (i == 2 ? "SUBMENU=Q" : "PCMD=X") + "\n";
     Bar(text);
     MenuBarMenu* pull = Te()->menuBarSet.menus->next;
-    char lines[MENU_ITEMS_MAX][48];
-    ASSERT_EQ(MenuPopupLines(s, pull, lines, MENU_ITEMS_MAX), 26);
-    EXPECT_STREQ(lines[0], "1   Item 1");
-    EXPECT_STREQ(lines[1], "2   Item 2 >");
-    EXPECT_STREQ(lines[18], "J    Item 19");
-    EXPECT_STREQ(lines[21], "M  Item 22");
-    EXPECT_STREQ(VarGet(s, "ZMB.2ITEM2"), "2");
-    EXPECT_STREQ(VarGet(s, "ZMB.MITEM22"), "22");
-    // Shown as a pop-up: the lines past its 24 are left out, and it says so.
     Ui().messages.clear();
     MenuPopupShow(s, pull, 1, 2);
     EXPECT_EQ(PopupMenuCurrent()->count, 24);
@@ -452,7 +425,7 @@ TEST_F(TextMenus, ShippedMenusRead) {
     int items = 0;
     for (MenuBarMenu* m = Te()->menuBarSet.menus; m; m = m->next)
         for (MenuBarItem* it = m->first; it; it = it->next, items++)
-            EXPECT_TRUE(it->command[0] || MenuBarFind(it->submenu)) << it->legend;
+            EXPECT_TRUE(it->command[0] || MenuBarSetFind(Te()->menuBarSet, it->submenu)) << it->legend;
     EXPECT_GT(items, 40);
     int barItems = 0;
     for (MenuBarItem* i = bar->first; i; i = i->next) barItems++;

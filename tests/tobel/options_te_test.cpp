@@ -355,13 +355,13 @@ TEST(TeOptions, PullDownKeysFollowThePositionAndTheBarShowsTheFirstMenu) {
         file += "MENUITEM LEGEND=I" + std::to_string(n) + " PCMD=C" + std::to_string(n) + "\n";
     o.Put("vynoptions.menubar.txt", file);
     MenuBarOptRead(o.s);
-    ASSERT_NE(MenuBarFind("Files"), nullptr);
+    ASSERT_NE(MenuBarSetFind(Te()->menuBarSet, "Files"), nullptr);
     std::string keys;
-    for (MenuBarItem* i = MenuBarFind("Files")->first; i; i = i->next) keys += i->key;
+    for (MenuBarItem* i = MenuBarSetFind(Te()->menuBarSet, "Files")->first; i; i = i->next) keys += i->key;
     EXPECT_EQ(keys, "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZZZZZZ");
-    EXPECT_STREQ(MenuBarFind("Files")->last->menuName, "Files");
-    EXPECT_EQ(MenuBarFind("Files")->last->id, 42u);
-    EXPECT_EQ(MenuBarFind("Tools"), nullptr);
+    EXPECT_STREQ(MenuBarSetFind(Te()->menuBarSet, "Files")->last->menuName, "Files");
+    EXPECT_EQ(MenuBarSetFind(Te()->menuBarSet, "Files")->last->id, 42u);
+    EXPECT_EQ(MenuBarSetFind(Te()->menuBarSet, "Tools"), nullptr);
     // The bar's buttons are the first menu's items.
     Te()->menuBarStyle = 1;
     TextPanel* p = o.Panel(20, 80);

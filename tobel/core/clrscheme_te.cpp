@@ -15,12 +15,7 @@ const int kWriteOrder[ELEM_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
 const int kRepairOrder[ELEM_COUNT - 1] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 26, 17, 18, 19, 20,
                                           21, 22, 23, 24, 25, 3,  4,  5,  0,  1,  2,  6,  7};
 
-const ColorSchemeForm kSchemeForm = {SchemeElementSet, SchemeElementNamesOf, kWriteOrder,          kRepairOrder,
-                                     ELEM_COUNT - 1,   MsgShowTeF,           SchemeElementsDefault};
-
 }  // namespace
 
-int ClrSchemeRead(SessionContext* s, const char* name) { return ColorSchemeRead(s, kSchemeForm, name); }
-int ClrSchemeWrite(SessionContext* s) { return ColorSchemeWrite(s, kSchemeForm); }
-void ClrSchemePairsFix(SessionContext* s) { ColorSchemePairsFix(s, kSchemeForm); }
-void ClrSchemeStart(SessionContext* s) { ColorSchemeStart(s, kSchemeForm, "3270BLUE"); }
+const ColorSchemeForm kSchemeFormTe = {SchemeElementSet, SchemeElementNamesOf, kWriteOrder,          kRepairOrder,
+                                       ELEM_COUNT - 1,   MsgShowTeF,           SchemeElementsDefault};

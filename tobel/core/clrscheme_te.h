@@ -2,16 +2,13 @@
 // 28 screen elements' palette pairs; ZCOLORSCHEME names the current one.
 #pragma once
 
-struct SessionContext;
+struct ColorSchemeForm;
 
 // Lines of a scheme file as the writer makes them: the name, 16 palette lines, 28 element lines.
 const int CLRSCHEME_LINES = 45;
 
-// The shared scheme steps over this edition's elements: ColorSchemeRead (0, or -1 after
-// DLGCLRLIST45), ColorSchemeWrite (0, or -1 after DLGCLRLIST50) and ColorSchemePairsFix.
-int ClrSchemeRead(SessionContext* s, const char* name);
-int ClrSchemeWrite(SessionContext* s);
-void ClrSchemePairsFix(SessionContext* s);
-// The scheme at start (ColorSchemeStart): ZCOLORSCHEME, else 3270BLUE, else the built-in scheme
-// written as 3270BLUE.
-void ClrSchemeStart(SessionContext* s);
+// This edition's scheme files for the shared scheme steps: its elements, the order of their lines
+// and of the repair, and its messages (ColorSchemeRead: -1 after DLGCLRLIST45, ColorSchemeWrite:
+// -1 after DLGCLRLIST50). At start ColorSchemeStart takes ZCOLORSCHEME, else 3270BLUE, else the
+// built-in scheme written as 3270BLUE.
+extern const ColorSchemeForm kSchemeFormTe;

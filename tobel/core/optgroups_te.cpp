@@ -29,7 +29,6 @@ const FiltersForm kFiltersFormTe = {FILTER_PAIRS_MAX, FilterPut, FilterPairsWrit
 
 void MenuBarOptRead(SessionContext* s) { MenuBarSetRead(s, &Te()->menuBarSet, MsgShowTeF); }
 void MenuBarFree() { MenuBarSetFree(&Te()->menuBarSet); }
-MenuBarMenu* MenuBarFind(const char* name) { return MenuBarSetFind(Te()->menuBarSet, name); }
 
 // ---- Key maps ----
 

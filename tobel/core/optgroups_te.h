@@ -23,8 +23,6 @@ extern const FiltersForm kFiltersFormTe;
 void MenuBarOptRead(SessionContext* s);
 // Frees the session's menus and forgets the menu bar.
 void MenuBarFree();
-// The menu of that name (compared exactly), or null.
-MenuBarMenu* MenuBarFind(const char* name);
 
 // The key-map groups, read and written by the shared OptKeyMapRead and OptKeyMapWrite: each line
 // "<variable> <command line>"; the writer writes the group's variables that hold a value, in the

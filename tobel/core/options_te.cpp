@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/actionkeys.h"
 #include "core/clrscheme.h"
 #include "core/datetime.h"
 #include "core/defaults.h"
@@ -99,12 +100,7 @@ char* ActionKeySlot(int i) {
     return actions[i];
 }
 
-void ActionKeysLoad(SessionContext* s) {
-    for (int i = 0; i < ACTION_KEYS; i++) {
-        const char* v = VarGet(s, kMiscRowsTe[i].var);
-        if (*v) StrCopyField(ActionKeySlot(i), TE_ACTION_NAME, v);
-    }
-}
+const ActionKeyStore kActionKeysTe = {kMiscRowsTe, ACTION_KEYS, ActionKeySlot, TE_ACTION_NAME};
 
 void PaletteDefaultsTe(SessionContext* s) { ColorSchemePaletteBuiltIn(s); }
 
@@ -120,7 +116,7 @@ void DisplayRead(SessionContext* s) {
 // The Misc group, then the action keys from it.
 void MiscRead(SessionContext* s) {
     OptMiscRead(s);
-    ActionKeysLoad(s);
+    ActionKeysLoadAs(s, kActionKeysTe);
 }
 
 // The Editor group, its pop-up command list split into the numbered commands.
@@ -164,7 +160,7 @@ void OwnDefaults(SessionContext* s) {
         VarPersistentDefault(s, v, nullptr);
 
     // The colour scheme over the built-in one.
-    ClrSchemeStart(s);
+    ColorSchemeStart(s, kSchemeFormTe, "3270BLUE");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 struct SessionContext;
 struct OptKeyword;
+struct ActionKeyStore;
 
 // TobelEdition's own rows of the Display group (the field effect, the command labels, the chrome
 // buttons, the message row, the scroll bar and the caret shapes), of the Misc group (the actions
@@ -24,11 +25,11 @@ extern const int kFlistRowCountTe;
 // key, the list line-command legend and the Recent list's order.
 extern const OptKeyword kGeneralRowsTe[];
 extern const int kGeneralRowCountTe;
-// The session's action of each action key from its ZACTIONKEY.* option.
-void ActionKeysLoad(SessionContext* s);
 // The session's action name of action key i (0 to 4, in kMiscRowsTe's order: Enter, RightCTRL,
 // CTRLEnter, NumKeypadEnter, NumKeypadPlus), TE_ACTION_NAME bytes.
 char* ActionKeySlot(int i);
+// The action keys' store (core/actionkeys.h): the Misc rows above and their slots.
+extern const ActionKeyStore kActionKeysTe;
 
 // The start-up step between the options directories and the main window. Returns what reading
 // the persistent variables returned (0, or -1 when there was no file).

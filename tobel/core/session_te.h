@@ -49,7 +49,6 @@ struct TobelSession {
     char tocFindText[256];
     int32_t tocFindNext;
     int32_t tocKeepTop;
-    char queuedMacro[1024];   // QUEUEMACRO: the command run when the current macro run ends
     // The action of each action key ("CarriageReturn", "3270Enter", or another name).
     char enterAction[TE_ACTION_NAME], rightCtrlAction[TE_ACTION_NAME], ctrlEnterAction[TE_ACTION_NAME],
         numEnterAction[TE_ACTION_NAME], numPlusAction[TE_ACTION_NAME];

@@ -1,19 +1,15 @@
-// The colour scheme dialogs: their open and ENTER steps over the scheme in the session and its
-// files (tobel/core/clrscheme_te.h).
+// The colour scheme dialogs: the shared steps handed this edition's scheme files and its way of
+// painting the panel anew, and the COLORS dialog's pairs (tobel/core/clrscheme_te.h).
 #include "tobel/dialogs/clrdlg_te.h"
 
 #include <windows.h>
 
-#include <string>
-
-#include "core/calls.h"
-#include "core/msg.h"
-#include "core/optgroups.h"
+#include "core/clrscheme.h"
 #include "core/session.h"
-#include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
 #include "dialogs/clrschemelist.h"
+#include "dialogs/clrschemepick.h"
 #include "dialogs/colorpairs.h"
 #include "dialogs/listwalk.h"
 #include "shell/taskactivate.h"
@@ -64,75 +60,30 @@ const char* ColorsWord(int element) { return SchemeElementNamesOf(element).dialo
 
 const ColorPairsForm kColorsForm = {"Colors", ColorsWord, kOpenOrder, kCommitOrder};
 
+const SchemeScreenForm kSchemeScreenTe = {&kDialectTe, &kSchemeFormTe, SchemeColoursTaken, PanelRebuild, SessionExit};
+
 }  // namespace
 
-void DlgNewSchemeCommit(SessionContext* s) {
-    std::string name;
-    if (SchemeNameTake(s, kDialectTe, VarGet(s, "NewScheme.Name"), &name) != 0)
-        return DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, "NEWSCHEME");
-    VarPut(s, "ZCOLORSCHEME", name.c_str());
-    ClrSchemeWrite(s);
-    OptMiscWrite(s);
-    // The colours of the new scheme are edited next; going back from them passes this dialog by.
-    TaskFreeTopTe(s);
-    CallPcmdExecute(s, "DIALOG COLORS");
-}
+void DlgNewSchemeCommit(SessionContext* s) { SchemeNewAnswer(s, kSchemeScreenTe); }
 
 void DlgColorListOpen(SessionContext* s) {
     SchemeListFill(s);
     DialogRunTe(s, "ColorList");
 }
 
-namespace {
-
-// A scheme that cannot be read leaves the list as it is (the reader has said why).
-int SchemeEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    if (ClrSchemeRead(s, row.text.c_str()) != 0) return LIST_STOP;
-    SchemeColoursTaken(s);
-    PanelRebuild(s);
-    CallPcmdExecute(s, "DIALOG COLORS");
-    return LIST_NEXT;
-}
-
-int SchemeSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    // Only this question's Yes goes on: a box that gave no answer is a No, whatever an earlier
-    // question left in ZYESNOANSWER.
-    if (MsgAskYesNo(s, "Vyn will terminate on color scheme change.  Relaunch to see new colors.\n\nClick on  'Yes'  "
-                       "to continue or  'No'  to cancel.") != UI_ANSWER_YES) {
-        PanelBack(s);
-        return LIST_NEXT;
-    }
-    // The tasks end (each asking as it does), the scheme becomes the current one and is kept with
-    // the options, and the program ends as the question said: the panels of the dialogs beneath
-    // would otherwise keep it running.
-    const std::string name = row.text;
-    CallPcmdExecute(s, "RETURN");
-    if (ClrSchemeRead(s, name.c_str()) == 0) SchemeColoursTaken(s);
-    PanelRebuild(s);
-    SessionExit(s);
-    return LIST_DONE;
-}
-
-}  // namespace
-
 void DlgColorListCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'C', SchemeVerbCopy},   {'D', SchemeVerbDelete}, {'E', SchemeEdit},
-        {'R', SchemeVerbRename}, {'S', SchemeSelect},     {},
+        {'C', SchemeVerbCopy},   {'D', SchemeVerbDelete}, {'E', SchemeVerbEdit},
+        {'R', SchemeVerbRename}, {'S', SchemeVerbSelect}, {},
     };
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "COLORLIST", .verbs = kVerbs,
         .none = {"DLGCLRLIST40", kLcmdMissing}, .unknown = {"DLGCLRLIST35", kLcmdNotSupported},
         .unknownStep = LIST_STOP, .marker = {"DLGCLRLIST15", "Not allowed to select PATH marker."},
-        .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
+        .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN, .context = &kSchemeScreenTe};
     ListWalk(s, DialogAnswerTe(s, "ColorList.List"), kForm);
 }
 
-void DlgClrPaletteOpen(SessionContext* s) {
-    ClrPaletteChoose(s, "DLGCLRPAL5");
-    ClrSchemeWrite(s);
-    SchemeColoursTaken(s);
-    PanelReshow(s);
-}
+void DlgClrPaletteOpen(SessionContext* s) { SchemePaletteAnswer(s, kSchemeScreenTe); }
 
 void DlgColorsOpen(SessionContext* s) {
     VarPut(s, "Colors.Scheme", VarGet(s, "ZCOLORSCHEME"));
@@ -143,7 +94,7 @@ void DlgColorsOpen(SessionContext* s) {
 void DlgColorsCommit(SessionContext* s) {
     ColorPairsFieldsStore(s, SchemeElementSet(), kColorsForm);
     SchemeColoursTaken(s);
-    ClrSchemeWrite(s);
+    ColorSchemeWrite(s, kSchemeFormTe);
     if (TextPanel* p = Te()->panel) DLMChromeRedraw(p);
     DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, "COLORS");
 }

@@ -2,27 +2,16 @@
 // dialog is shown and in its variable only from ENTER's field checks to the commit's first step.
 #include "tobel/dialogs/encryptdlg_te.h"
 
-#include <windows.h>
-
-#include <cstdio>
-#include <cstring>
-#include <string>
-
-#include "core/calls.h"
 #include "core/edition.h"
-#include "core/optgroups.h"
-#include "core/options.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/encryptdlg.h"
+#include "dialogs/enterkeydlg.h"
 #include "filelist/encrypt.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/core/msg_te.h"
 #include "tobel/core/options_te.h"
 #include "tobel/core/primeopt_te.h"
-#include "tobel/core/stack_te.h"
-#include "tobel/core/session_te.h"
 
 namespace {
 
@@ -63,41 +52,13 @@ void DlgDecryptCommitTe(SessionContext* s) { DecryptAnswer(s, kKeyDialogTe); }
 // ---------------------------------------------------------------------------------------------
 // Enter keys
 
-namespace {
-
-// The dialog field of action key i: "EnterKey." and the name after "ZACTIONKEY.".
-std::string EnterKeyField(int i) { return std::string("EnterKey.") + (kMiscRowsTe[i].var + strlen("ZACTIONKEY.")); }
-
-// The known actions in their own spelling, whatever case the field held.
-std::string ActionName(const char* value) {
-    for (const char* known : {"3270Enter", "CarriageReturn"})
-        if (!_stricmp(value, known)) return known;
-    return value;
-}
-
-}  // namespace
+// The Misc group's action keys; 3270Enter falls back to the right Ctrl key, and the primary option
+// panel's title names the keys that enter.
+static const EnterKeyForm kEnterKeyTe = {&kDialectTe, &kActionKeysTe, 1, PrimeTitleSet};
 
 void DlgEnterKeyOpen(SessionContext* s) {
-    for (int i = 0; i < ACTION_KEYS; i++) VarPut(s, EnterKeyField(i).c_str(), ActionKeySlot(i));
+    EnterKeyFieldsPut(s, kEnterKeyTe);
     DialogRunTe(s, "enterkey");
 }
 
-void DlgEnterKeyCommit(SessionContext* s) {
-    bool submitting = false;
-    for (int i = 0; i < ACTION_KEYS; i++) {
-        const std::string action = ActionName(VarGet(s, EnterKeyField(i).c_str()));
-        VarPut(s, kMiscRowsTe[i].var, action.c_str());
-        StrCopyField(ActionKeySlot(i), TE_ACTION_NAME, action.c_str());
-        if (action == "3270Enter") submitting = true;
-    }
-    if (!submitting) {
-        VarPut(s, "ZACTIONKEY.RightCTRL", "3270Enter");
-        StrCopyField(Te()->rightCtrlAction, "3270Enter");
-        MsgShowTe(s, "",
-                  "Action  3270Enter  must be bound to at least one key.\n\nAction  3270Enter  bound to key  [RightCTRL]");
-    }
-    OptMiscWrite(s);
-    PrimeTitleSet(s);  // the primary option panel's title names the keys that enter
-    CallMainTitleUpdate(s, s->titleText);
-    PanelBack(s);
-}
+void DlgEnterKeyCommit(SessionContext* s) { EnterKeyAnswer(s, kEnterKeyTe); }

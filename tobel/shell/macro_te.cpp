@@ -7,6 +7,7 @@
 #include "core/calls.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "macro/macroqueue.h"
 #include "macro/macrorun.h"
 #include "macro/service.h"
 #include "tobel/dialogs/dialogrun_te.h"
@@ -32,16 +33,9 @@ void MacroRunEndTe(SessionContext* s) {
         VarPut(s, "ZMACDLGPENDING", "FALSE");  // the macro's dialog is shown; it takes the answer
         return;
     }
-    TobelSession* t = Te();
-    if (t->queuedMacro[0]) {
-        char command[sizeof t->queuedMacro];
-        StrCopyField(command, t->queuedMacro);
-        t->queuedMacro[0] = '\0';
-        CallPcmdExecute(s, command);
-        return;
-    }
+    if (MacroQueueRun(s)) return;
     // What the macro changed is shown: the panel on top again (nothing when there is none yet).
-    if (t->panelStack.head) PanelReshow(s);
+    if (Te()->panelStack.head) PanelReshow(s);
 }
 
 namespace {
@@ -61,17 +55,13 @@ void UserDialogShow(SessionContext* s, const char* name) {
     if (DialogRunTe(s, name) != 0) Te()->userDialog = before;
 }
 
+const MacroQueueForm kQueueTe = {MsgShowTe, {"XMAC-VYNSERV20", "QUEUEMACRO requires one parameter."},
+                                 {"XMAC-VYNSERV15", "Macro name length may not exceed 31 characters."}};
+
 // QUEUEMACRO: 1 when the selector is it.
 int OwnSelector(SessionContext* s, const char* selector, const char* p2, const char*, std::string*) {
     if (strcmp(selector, "QUEUEMACRO") != 0) return 0;
-    if (!p2 || !*p2) {
-        MsgShowTe(s, "XMAC-VYNSERV20", "QUEUEMACRO requires one parameter.");
-        return 1;
-    }
-    const char* name = p2;
-    while (*name == ' ') name++;
-    if (strcspn(name, " ") >= 32) MsgShowTe(s, "XMAC-VYNSERV15", "Macro name length may not exceed 31 characters.");
-    else StrCopyField(Te()->queuedMacro, p2);
+    MacroQueueSelector(s, p2, kQueueTe);
     return 1;
 }
 

@@ -3,12 +3,8 @@
 #include "tobel/shell/menu_te.h"
 
 #include <algorithm>
-#include <cassert>
-#include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "core/calls.h"
 #include "core/memory.h"
@@ -16,6 +12,7 @@
 #include "core/ossvc.h"
 #include "core/vars.h"
 #include "shell/cmdkeep.h"
+#include "shell/menubaritem.h"
 #include "shell/menus.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/core/colours_te.h"
@@ -169,58 +166,17 @@ void MenuEnter(SessionContext* s) {
 
 namespace {
 
-// The item with that ID in the menu or in the menus its items open, each menu searched once.
-MenuBarItem* FindIn(MenuBarMenu* menu, uint32_t id, std::vector<const MenuBarMenu*>& seen) {
-    for (const MenuBarMenu* m : seen)
-        if (m == menu) return nullptr;
-    seen.push_back(menu);
-    for (MenuBarItem* item = menu->first; item; item = item->next) {
-        if (item->id == id) return item;
-        if (!item->submenu[0]) continue;
-        if (MenuBarMenu* sub = MenuBarFind(item->submenu))
-            if (MenuBarItem* found = FindIn(sub, id, seen)) return found;
-    }
-    return nullptr;
-}
+MenuBarSet* MenuBarSetTe() { return &Te()->menuBarSet; }
+// The edit menus are offered while an edit or a File List is on top.
+int TaskOnTop(SessionContext*) { return !strcmp(PanelTopKind(), "task"); }
+
+const MenuBarItemForm kMenuBarFormTe = {MenuBarSetTe, MsgShowTeF, TaskOnTop, MenuPopupShow};
 
 }  // namespace
 
-MenuBarItem* MenuItemFindById(SessionContext* s, const char* idText) {
-    char* end = nullptr;
-    const unsigned long id = strtoul(idText ? idText : "", &end, 10);
-    if (end && end != idText && id > 0 && id <= UINT32_MAX) {
-        for (MenuBarMenu* m = Te()->menuBarSet.menus; m; m = m->next) {
-            std::vector<const MenuBarMenu*> seen;
-            if (MenuBarItem* item = FindIn(m, static_cast<uint32_t>(id), seen)) return item;
-        }
-    }
-    MsgShowTeF(s, "", "Internal error, MENUITEM ID=%s, not found.", idText ? idText : "");
-    return nullptr;
-}
-
-int MenuPopupLines(SessionContext* s, MenuBarMenu* menu, char (*lines)[48], int max) {
-    int n = 0;
-    for (const MenuBarItem* item = menu ? menu->first : nullptr; item; item = item->next, n++) {
-        if (n >= max) continue;
-        MenuPopupLineText(item->key ? item->key : ' ', item->legend, item->submenu[0], lines[n], sizeof lines[n]);
-        char var[64];
-        MenuLineVarName(lines[n], var, sizeof var);
-        VarPutInt(s, var, static_cast<long>(item->id));
-    }
-    return n;
-}
-
-void MenuLineVarName(const char* line, char* out, int size) {
-    assert(size > 4);
-    int v = snprintf(out, static_cast<size_t>(size), "ZMB.");
-    for (const char* c = line; *c && v < size - 1; c++)
-        if (isalnum(static_cast<unsigned char>(*c))) out[v++] = *c;
-    out[v] = '\0';
-}
-
 void MenuPopupShow(SessionContext* s, MenuBarMenu* menu, int row, int col) {
     char lines[MENU_ITEMS_MAX][48];
-    const int count = MenuPopupLines(s, menu, lines, MENU_ITEMS_MAX);
+    const int count = MenuBarPopupLines(s, menu, lines, MENU_ITEMS_MAX);
     const int n = std::min(count, MENU_ITEMS_MAX);
     if (count > POPUP_ITEMS_MAX)
         MsgShowTeF(s, "MENU60", "Menu-bar menu %s holds %d items; only the first %d are shown.", menu->name, count,
@@ -232,29 +188,7 @@ void MenuPopupShow(SessionContext* s, MenuBarMenu* menu, int row, int col) {
 }
 
 void MenuItemRun(SessionContext* s, const char* itemText, const char* idText, int row, int col) {
-    char text[96];
-    StrCopyField(text, StrBlanksCut(itemText ? itemText : "").c_str());
-    MenuBarItem* item = MenuItemFindById(s, idText);
-    if (!item) {
-        MsgShowTeF(s, "", "Menu item not found:  %s", text);
-        return;
-    }
-    if (item->command[0]) return MenuCommandRun(s, item->command);
-    if (!item->submenu[0]) {
-        MsgShowTeF(s, "", "Menu item has no primary command or sub-menu:  %s", text);
-        return;
-    }
-    if (MenuNeedsEdit(item->legend) && strcmp(PanelTopKind(), "task") != 0) {
-        if (Te()->panel) PcmdFieldFocus(Te()->panel);
-        MsgShowTeF(s, "", "'%s'  menu only available in Edit.", item->legend);
-        return;
-    }
-    MenuBarMenu* sub = MenuBarFind(item->submenu);
-    if (!sub) {
-        MsgShowTeF(s, "", "MenuBar menu not found:  %s", item->submenu);
-        return;
-    }
-    MenuPopupShow(s, sub, row, col);
+    MenuBarItemRun(s, kMenuBarFormTe, itemText, idText, row, col);
 }
 
 void MenuBarCmd(SessionContext* s, const char* parameter) {

@@ -8,7 +8,6 @@
 
 struct SessionContext;
 struct MenuBarMenu;
-struct MenuBarItem;
 
 // The current text menu (one at a time; showing a menu frees the previous one).
 struct MenuTe : TextMenu {};
@@ -21,19 +20,10 @@ void MenuEnter(SessionContext* s);
 // Frees the current menu (the end of the run, tests).
 void MenuTeFree();
 
-// The menu-bar item with that ID (decimal text) in any menu-bar menu or the menus its items open
-// (each menu searched once, so a chain of sub-menus that leads back to a menu ends there);
-// null after the message when there is none.
-MenuBarItem* MenuItemFindById(SessionContext* s, const char* idText);
-// The pop-up lines of a menu-bar menu (mnemonic, padding, legend, " >" for a sub-menu), at most max;
-// each line's ZMB.<letters and digits> variable gets its item's ID. The count of the menu's items
-// (those past max get no line).
-int MenuPopupLines(SessionContext* s, MenuBarMenu* menu, char (*lines)[48], int max);
-// The variable "ZMB." + the letters and digits of a pop-up line: it holds the ID of the line's item.
-void MenuLineVarName(const char* line, char* out, int size);
 // Shows a menu-bar menu as a pop-up under the panel cell (row, column).
 void MenuPopupShow(SessionContext* s, MenuBarMenu* menu, int row, int col);
-// Runs the chosen menu-bar item: its command, or its sub-menu as a pop-up at the cell.
+// Runs the chosen menu-bar item (shell/menubaritem.h): its command, or its sub-menu as a pop-up at
+// the cell.
 void MenuItemRun(SessionContext* s, const char* itemText, const char* idText, int row, int col);
 // MENUBAR <name>: presses the bar button whose legend begins with the name's first letter.
 void MenuBarCmd(SessionContext* s, const char* parameter);

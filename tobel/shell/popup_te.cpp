@@ -23,6 +23,7 @@
 #include "filelist/flistpick.h"
 #include "filelist/flistpopup.h"
 #include "filelist/flistview.h"
+#include "shell/menubaritem.h"
 #include "tobel/dialogs/dialogdef_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/filelist/flistcmds_te.h"
@@ -114,7 +115,7 @@ FListTe* ListWithField(const char* field, PanelObj** f) {
 
 void PickMenuBar(SessionContext* s, const char* item) {
     char var[64];
-    MenuLineVarName(item, var, sizeof var);
+    MenuBarLineVarName(item, var, sizeof var);
     char id[32];
     StrCopyField(id, VarGet(s, var));
     if (!id[0]) {
