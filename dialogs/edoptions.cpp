@@ -15,6 +15,7 @@
 #include "core/vars.h"
 #include "core/winpos.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/edoptrows.h"
 #include "dialogs/propsheet.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
@@ -135,11 +136,9 @@ int EditorOptionApply(SessionContext* s, const char* text) {
 
 void DlgEdOptGenOpen(SessionContext* s) {
     PropSheet* sheet = PropSheetBegin(s, "Editor Options", "EDITOR");
-    int added = 0;
-    for (const EditorOptionRow& row : kRows)
-        if (PropertyAdd(s, sheet, row.name, row.spec, VarGet(s, row.var)) == 0) added++;
+    const int refused = EditorOptionRowsAdd(s, sheet, kRows, (int)(sizeof kRows / sizeof kRows[0]), {});
     sheet->done = DlgEdOptGenDone;
-    if (added == (int)(sizeof kRows / sizeof kRows[0])) PropSheetRun(s, sheet);
+    if (!refused) PropSheetRun(s, sheet);
     else DlgEdOptGenDone(s, sheet);
 }
 
