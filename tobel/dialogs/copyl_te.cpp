@@ -3,14 +3,13 @@
 
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/editneeded.h"
 #include "dialogs/filecmddlg.h"
-#include "edit/editrec.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/core/msg_te.h"
 
 void DlgCopyLOpen(SessionContext* s) {
-    if (!EditOfTopTask(s)) return MsgShowTe(s, "DLGCOPYL5", "No task active, can not launch COPYL dialog");
+    if (!DialogEditNeeded(s, kDialectTe, "DLGCOPYL5", "COPYL")) return;
     VarPut(s, "CopyL.FromLineNumber", "");
     VarPut(s, "CopyL.ToLineNumber", "");
     VarPut(s, "CopyL.AsNotes", "FALSE");
