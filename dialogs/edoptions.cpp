@@ -10,6 +10,7 @@
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
+#include "core/strblanks.h"
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
@@ -76,14 +77,12 @@ int RowApply(SessionContext* s, const EditorOptionRow& row, const char* value, E
         return 0;
     }
     case EDOPT_PUNCTUATION: {
-        std::string kept;
-        for (const char* c = value; *c; c++) {
-            if (*c == ' ') continue;
-            if (isalnum(static_cast<unsigned char>(*c))) {
+        const std::string kept = StrBlanksDropped(value);
+        for (char c : kept) {
+            if (isalnum(static_cast<unsigned char>(c))) {
                 MsgShow(s, "", "Alphanumeric characters  a..Z, A..Z, 0..9  not allowed in field  'FindPunctuation'");
                 return -1;
             }
-            kept += *c;
         }
         VarPut(s, row.var, kept.c_str());
         return 0;
