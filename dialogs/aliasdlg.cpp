@@ -16,6 +16,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/dialogstart.h"
 #include "dialogs/listwalk.h"
 
 const AliasKind kAliasCmdKind = {"AliasCmd", "AEditCmd", "DIALOG ALIASCMD", 1};
@@ -149,8 +150,7 @@ int AliasVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&
 
 int AliasVerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm& f) {
     const AliasKind& k = KindOf(f);
-    VarPut(s, Var(k.edit, "Alias").c_str(), "");
-    VarPut(s, Var(k.edit, "Actual").c_str(), "");
+    DialogFieldsStartPut(s, StrUpperCopy(k.edit).c_str());
     EditRun(s, k);
     return LIST_DONE;
 }

@@ -14,6 +14,7 @@
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "dialogs/listwalk.h"
+#include "edit/charsetname.h"
 #include "edit/profile.h"
 #include "filelist/convert.h"
 #include "filelist/convertlength.h"
@@ -44,8 +45,6 @@ const ConvertIds kTerm = {"DLGCNVRT100", "DLGCNVRT105", "DLGCNVRT110", "DLGCNVRT
                           "'Old file' must be fully qualified file name"};
 const ConvertIds kCharset = {"DLGCNVRT135", "DLGCNVRT140", "DLGCNVRT145", "DLGCNVRT150", "DLGCNVRT155",
                              "'Old file' must be fully qualified file name"};
-
-const char* const kCharsetNames[] = {"", "ASCII-ISO8859", "ASCII-IBMPC", "EBCDIC"};
 
 // The fields that get a default when the dialog of their kind is shown with them empty.
 const struct {
@@ -127,13 +126,6 @@ const char* Terminator(const char* field) { return _stricmp(field, "CR/LF") == 0
 // A field's value, kept while messages are shown (they set variables of their own).
 std::string Field(SessionContext* s, const char* var) { return VarGet(s, var); }
 
-// The code of a charset name (without regard to case), 0 for none of the three.
-int CharsetCode(const char* name) {
-    for (int code = CHARSET_ISO8859; code <= CHARSET_EBCDIC; code++)
-        if (_stricmp(name, kCharsetNames[code]) == 0) return code;
-    return 0;
-}
-
 // CONVERT2 and CONVERT3: their one record length field, then the conversion of the dialog's fields.
 void LengthAnswer(SessionContext* s, const DialogDialect& d, const ConvertIds& ids,
                   int (*convert)(SessionContext*, const DialogDialect&, const char*, const char*, int32_t)) {
@@ -157,14 +149,14 @@ void ReclenAnswer(SessionContext* s, const DialogDialect& d) {
 void CharsetAnswer(SessionContext* s, const DialogDialect& d) {
     const std::string names[2] = {Field(s, "ZCONVERT.CHARSET.OLD"), Field(s, "ZCONVERT.CHARSET.NEW")};
     for (const std::string& name : names) {
-        if (!CharsetCode(name.c_str())) {
+        if (!CharsetCodeOf(name.c_str())) {
             DialectSayF(d, s, kCharset.values, "Character set must be EBCDIC, ASCII-IBMPC or ASCII-ISO8859:  '%s'",
                         name.c_str());
             return;
         }
     }
     FileConvertCharset(s, d, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(),
-                       CharsetCode(names[0].c_str()), CharsetCode(names[1].c_str()));
+                       CharsetCodeOf(names[0].c_str()), CharsetCodeOf(names[1].c_str()));
 }
 
 }  // namespace
@@ -211,14 +203,12 @@ int FileConvertReclen(SessionContext* s, const DialogDialect& d, const char* old
 
 int FileConvertCharset(SessionContext* s, const DialogDialect& d, const char* oldFile, const char* newFile,
                        int oldCode, int newCode) {
-    const bool known = oldCode >= CHARSET_ISO8859 && oldCode <= CHARSET_EBCDIC && newCode >= CHARSET_ISO8859 &&
-                       newCode <= CHARSET_EBCDIC;
-    if (!known) return Refused(s, d, kCharset.values, "Character sets are EBCDIC, ASCII-IBMPC and ASCII-ISO8859.");
+    if (!CharsetKnown(oldCode) || !CharsetKnown(newCode)) return Refused(s, d, kCharset.values, "Character sets are EBCDIC, ASCII-IBMPC and ASCII-ISO8859.");
     if (oldCode == newCode) return Refused(s, d, "DLGCNVRT160", "New charset must be different than old charset");
     int lineEnds = CONVERT_LINES_NONE;
     const int table = ConvertCharsetTable(oldCode, newCode, &lineEnds);
     char done[96];
-    snprintf(done, sizeof done, "Converted %s to %s", kCharsetNames[oldCode], kCharsetNames[newCode]);
+    snprintf(done, sizeof done, "Converted %s to %s", CharsetName(oldCode), CharsetName(newCode));
     const auto run = [&](ConvertPass* pass, const char* newPath) {
         ConvertCharsetPass(pass, oldFile, newPath, XlateTblGet(table), lineEnds);
     };

@@ -1,5 +1,5 @@
-// The fields a dialog opened by name starts from, whatever was typed into it before, on a screen
-// that keeps its dialogs' variables between showings.
+// The fields a dialog opened afresh starts from, whatever was typed into it before: a dialog's
+// variables are kept between its showings.
 #pragma once
 
 struct SessionContext;

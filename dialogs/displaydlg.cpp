@@ -21,6 +21,7 @@
 #include "core/vars.h"
 #include "dialogs/colorpairs.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/fieldvars.h"
 #include "edit/editrec.h"
 
 namespace {
@@ -108,10 +109,8 @@ void RepaintAll(SessionContext* s) {
 
 // ---- Display options ------------------------------------------------------------------------
 
-struct DisplayField {
-    const char* field;
-    const char* var;
-};
+// A field of the display dialog (or a button's caption) and its option variable.
+using DisplayField = DialogFieldVar;
 
 // The first six are stored as they are; the rest are acted on in DlgDisplayCommit.
 const DisplayField kDisplayFields[] = {
@@ -190,7 +189,7 @@ void DlgDisplayOpen(SessionContext* s) {
                  top->kind == TASK_FLIST ? "FILELIST" : "EDIT");
         return;
     }
-    for (const DisplayField& f : kDisplayFields) VarPut(s, f.field, VarGet(s, f.var));
+    DialogFieldsFromVars(s, kDisplayFields);
     DialogOpen(s, "Display", DlgDisplayCommit);
 }
 
@@ -205,7 +204,7 @@ void DisplayTouchHint(SessionContext* s, const char* button) {
 }
 
 void DlgDisplayCommit(SessionContext* s) {
-    for (int i = 0; i < kStoredFields; i++) VarPut(s, kDisplayFields[i].var, VarGet(s, kDisplayFields[i].field));
+    DialogFieldsToVars(s, kDisplayFields, kStoredFields);
 
     if (Changed(s, "Display.HighViz", "ZHIGHVIZ")) {
         VarPut(s, "ZHIGHVIZ", VarGet(s, "Display.HighViz"));

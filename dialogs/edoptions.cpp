@@ -10,11 +10,13 @@
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
+#include "core/strblanks.h"
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/winpos.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/edoptrows.h"
 #include "dialogs/propsheet.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
@@ -75,14 +77,12 @@ int RowApply(SessionContext* s, const EditorOptionRow& row, const char* value, E
         return 0;
     }
     case EDOPT_PUNCTUATION: {
-        std::string kept;
-        for (const char* c = value; *c; c++) {
-            if (*c == ' ') continue;
-            if (isalnum(static_cast<unsigned char>(*c))) {
+        const std::string kept = StrBlanksDropped(value);
+        for (char c : kept) {
+            if (isalnum(static_cast<unsigned char>(c))) {
                 MsgShow(s, "", "Alphanumeric characters  a..Z, A..Z, 0..9  not allowed in field  'FindPunctuation'");
                 return -1;
             }
-            kept += *c;
         }
         VarPut(s, row.var, kept.c_str());
         return 0;
@@ -135,11 +135,9 @@ int EditorOptionApply(SessionContext* s, const char* text) {
 
 void DlgEdOptGenOpen(SessionContext* s) {
     PropSheet* sheet = PropSheetBegin(s, "Editor Options", "EDITOR");
-    int added = 0;
-    for (const EditorOptionRow& row : kRows)
-        if (PropertyAdd(s, sheet, row.name, row.spec, VarGet(s, row.var)) == 0) added++;
+    const int refused = EditorOptionRowsAdd(s, sheet, kRows, (int)(sizeof kRows / sizeof kRows[0]), {});
     sheet->done = DlgEdOptGenDone;
-    if (added == (int)(sizeof kRows / sizeof kRows[0])) PropSheetRun(s, sheet);
+    if (!refused) PropSheetRun(s, sheet);
     else DlgEdOptGenDone(s, sheet);
 }
 

@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/edoptions.h"
+#include "dialogs/edoptrows.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/propsheet.h"
 
@@ -50,7 +51,9 @@ const EditorOptionRow kRows[] = {
     {"EditVirtualLoad", "bool", "ZEDIT.VIRTUALLOAD", EDOPT_VIRTUALLOAD},
 };
 const int kRowCount = static_cast<int>(sizeof kRows / sizeof kRows[0]);
-const int kPopupRow = 2, kNoMatchRow = 1;
+const int kPopupRow = 2;
+// The rows the sheet is shown without when their property is refused.
+const char* const kMayLack[] = {"NoMatchOnFileProf", "PopupCommands", nullptr};
 
 // The joined pop-up commands (PopupCmdsPropertyAdd's text).
 std::string PopupCmdsJoined(SessionContext* s, const EditOptionsForm& f, int* count) {
@@ -96,7 +99,8 @@ void SheetValuesRefresh(SessionContext* s, const EditOptionsForm& f) {
 
 // Adds the PopupCommands row to the sheet being built: the numbered commands joined by commas, a
 // command holding a comma or a blank in double quotes. What PropertyAdd answered.
-int PopupCmdsPropertyAdd(SessionContext* s, const EditOptionsForm& f) {
+int PopupCmdsPropertyAdd(SessionContext* s, PropSheet* sheet, const EditorOptionRow& row, const void* context) {
+    const EditOptionsForm& f = *static_cast<const EditOptionsForm*>(context);
     int count;
     const std::string joined = PopupCmdsJoined(s, f, &count);
     // A property holds PS_VALUE_MAX characters: a longer list is left out of the sheet, and kept.
@@ -108,7 +112,7 @@ int PopupCmdsPropertyAdd(SessionContext* s, const EditOptionsForm& f) {
                     count, static_cast<int>(joined.size()), PS_VALUE_MAX);
         return -1;
     }
-    return s->propSheet ? PropertyAdd(s, s->propSheet, kRows[kPopupRow].name, "string", joined.c_str()) : -1;
+    return PropertyAdd(s, sheet, row.name, "string", joined.c_str());
 }
 
 // The sheet's apply step: the row the value names, in the form the sheet was opened with.
@@ -123,13 +127,8 @@ void EditOptionsSheetOpen(SessionContext* s, const EditOptionsForm& f) {
     sheet->apply = SheetRowApply;
     // The form is the edition's constant: the sheet only points at it.
     sheet->context = const_cast<EditOptionsForm*>(&f);
-    bool shown = true;
-    for (int i = 0; i < kRowCount; i++) {
-        const int rc = i == kPopupRow ? PopupCmdsPropertyAdd(s, f)
-                                      : PropertyAdd(s, sheet, kRows[i].name, kRows[i].spec, VarGet(s, kRows[i].var));
-        if (rc != 0 && i != kPopupRow && i != kNoMatchRow) shown = false;
-    }
-    if (shown) f.show(s);
+    const EditorOptionRowsForm rows = {PopupCmdsPropertyAdd, &f, kMayLack};
+    if (EditorOptionRowsAdd(s, sheet, kRows, kRowCount, rows) == 0) f.show(s);
     else PropSheetFree(s, sheet);
 }
 

@@ -26,6 +26,7 @@
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/propsheet.h"
+#include "edit/charsetname.h"
 #include "edit/clrspec.h"
 #include "edit/editrec.h"
 #include "edit/profile.h"
@@ -299,7 +300,7 @@ std::string RowValue(const FileProfile* p, const char* name) {
     if (n == "RDPStaticAfter") return p->RDPStaticAfter;
     if (n == "Bounds") return std::to_string(p->boundsLeft) + "," + std::to_string(p->boundsRight);
     if (n == "CharsetFile")
-        return p->CharsetFile == CHARSET_IBMPC ? "ASCII-IBMPC" : p->CharsetFile == CHARSET_EBCDIC ? "EBCDIC" : "ASCII-ISO8859";
+        return CharsetName(p->CharsetFile);
     if (n == "CharsetDisplay") return p->CharsetDisplay == CHARSET_IBMPC ? "ASCII-IBMPC" : "ASCII-ISO8859";
     if (n == "Caps") return kCaps[p->CapsMode <= CAPS_AUTO ? p->CapsMode : 0];
     if (n == "ColorBrowse") return p->ColorBrowse;

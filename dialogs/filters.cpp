@@ -13,6 +13,7 @@
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
+#include "core/strblanks.h"
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
@@ -22,13 +23,6 @@ namespace {
 
 std::string FilterVar(int n) { return "ZFILTERS." + std::to_string(n); }
 std::string Filter(SessionContext* s, int n) { return VarGet(s, FilterVar(n).c_str()); }
-
-std::string NoBlanks(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ') out += c;
-    return out;
-}
 
 // A filter's description and file types: what comes before and after its last blank.
 FilterEntry EntryOf(const std::string& f) {
@@ -128,9 +122,9 @@ void DlgFiltersCommit(SessionContext* s) {
             ListAgain(s);
             return;
         }
-        std::string row = NoBlanks(VarGet(s, "Filters.List.Reply.1"));
+        std::string row = StrBlanksDropped(VarGet(s, "Filters.List.Reply.1"));
         int k = 1;
-        while (k <= FILTERS_MAX && (Filter(s, k).empty() || NoBlanks(Filter(s, k)) != row)) k++;
+        while (k <= FILTERS_MAX && (Filter(s, k).empty() || StrBlanksDropped(Filter(s, k)) != row)) k++;
         if (k > FILTERS_MAX) {
             MsgShow(s, "", "Selected entry is not a ZFILTERS* var");
             ListAgain(s);

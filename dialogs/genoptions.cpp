@@ -40,10 +40,7 @@ void GenOptFieldsFill(SessionContext* s, const GenOptField* fields, int count) {
 }
 
 void GenOptFieldsStore(SessionContext* s, const GenOptField* fields, int count) {
-    for (int i = 0; i < count; i++) {
-        std::string value = VarGet(s, fields[i].field);
-        VarPut(s, fields[i].var, value.c_str());
-    }
+    DialogFieldsToVars(s, fields, count);
     OptGeneralWrite(s);
 }
 

@@ -1,13 +1,12 @@
 // The GENOPTIONS dialog: the settings of the General option group.
 #pragma once
 
+#include "dialogs/fieldvars.h"
+
 struct SessionContext;
 
 // A dialog field and the option variable it edits.
-struct GenOptField {
-    const char* field;
-    const char* var;
-};
+using GenOptField = DialogFieldVar;
 
 // DIALOG GENOPTIONS: copies the nine settings into the dialog and, after OK, back into their
 // variables, then rewrites the General option group. Cancel changes and writes nothing.

@@ -9,6 +9,7 @@
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/fieldvars.h"
 #include "dialogs/keymapdlg.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::vector<std::pair<std::string, std::string>> KeyFields(const KeyMapFieldsFor
 }
 
 // The fields of PFKeysShow and the settings they show.
-const char* const kShowFields[][2] = {
+const DialogFieldVar kShowFields[] = {
     {"PFKeysShow.PFShow", "ZPFSHOW.GLOBAL"},      {"PFKeysShow.Style", "ZPFSHOW.STYLE"},
     {"PFKeysShow.IncludeBase", "ZPFSHOW.BASE"},   {"PFKeysShow.IncludeShift", "ZPFSHOW.SHIFT"},
     {"PFKeysShow.IncludeCtrl", "ZPFSHOW.CTRL"},   {"PFKeysShow.IncludeAlt", "ZPFSHOW.ALT"},
@@ -45,11 +46,9 @@ void KeyMapFieldsStore(SessionContext* s, const KeyMapFieldsForm& d) {
     KeyMapStore(s, d.map, answer, d.group);
 }
 
-void PfKeysShowFill(SessionContext* s) {
-    for (const auto& f : kShowFields) VarPut(s, f[0], VarGet(s, f[1]));
-}
+void PfKeysShowFill(SessionContext* s) { DialogFieldsFromVars(s, kShowFields); }
 
 void PfKeysShowStore(SessionContext* s) {
-    for (const auto& f : kShowFields) VarPut(s, f[1], VarGet(s, f[0]));
+    DialogFieldsToVars(s, kShowFields);
     OptMiscWrite(s);
 }

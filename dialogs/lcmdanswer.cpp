@@ -3,6 +3,7 @@
 
 #include "core/ossvc.h"
 #include "core/session.h"
+#include "core/strblanks.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
 
@@ -21,9 +22,7 @@ DialogAnswer DialogAnswerOfLcmds(SessionContext* s, const char* list, int rows) 
 
 int DialogLcmdKeep(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* text),
                    DialogObj* list, int n, const char* typed) {
-    std::string command;
-    for (const char* c = typed; *c; c++)
-        if (*c != ' ') command += *c;
+    const std::string command = StrBlanksDropped(typed);
     VarPut(s, DialogLcmdVar(n).c_str(), command.c_str());
     if (command.empty() || ++list->lcmdCount <= 1) return 0;
     say(s, "", "Not allowed to specify more than one line command at a time in this list.");

@@ -23,7 +23,7 @@ DialogAnswer DialogAnswerOfReplies(SessionContext* s, const char* prefix, const 
     std::string var = std::string(prefix) + ".Popup.Reply";
     a.verb = VarGet(s, var.c_str());
     if (a.verb.empty()) a.verb = VarGet(s, (std::string(prefix) + ".BtnPushed").c_str());
-    for (char& c : a.verb) c = AsciiUpper(c);
+    a.verb = StrUpperCopy(a.verb.c_str());
     const std::string replies = std::string(list) + ".Reply.";
     const long count = VarGetInt(s, (replies + "0").c_str());
     for (long i = 1; i <= count; i++) a.rows.push_back({0, VarGet(s, (replies + std::to_string(i)).c_str()), a.verb});

@@ -54,7 +54,7 @@ int PathListValidSay(SessionContext* s, const char* list, const char* msgId, con
 }
 
 void PathFieldsFill(SessionContext* s, const PathField* fields, int count) {
-    for (int i = 0; i < count; i++) VarPut(s, fields[i].field, VarGet(s, fields[i].var));
+    DialogFieldsFromVars(s, fields, count);
 }
 
 int PathFieldsStore(SessionContext* s, const PathField* fields, int count, const char* msgId, const char* format) {

@@ -1,6 +1,8 @@
 // The PATHS dialog (search paths of dialogs, macros and templates) and the File List path history.
 #pragma once
 
+#include "dialogs/fieldvars.h"
+
 struct DialogDialect;
 struct SessionContext;
 
@@ -16,10 +18,7 @@ int PathListValid(SessionContext* s, const char* list);
 int PathListValidSay(SessionContext* s, const char* list, const char* msgId, const char* format);
 
 // A path list variable and the dialog field that edits it.
-struct PathField {
-    const char* field;
-    const char* var;
-};
+using PathField = DialogFieldVar;
 // Each variable into its field.
 void PathFieldsFill(SessionContext* s, const PathField* fields, int count);
 // Each field, in order, that passes PathListValidSay goes into its variable at once; a bad one

@@ -18,6 +18,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/ui.h"
+#include "edit/charsetname.h"
 #include "edit/clrspec.h"
 
 static const char PROF_TAG[] = "FILEPROF";
@@ -486,9 +487,7 @@ int FileProfWrite(SessionContext* s, FileProfile* p, int honourLock) {
     fprintf(f, "Bounds=%d,%d\n", p->boundsLeft, p->boundsRight);
     fprintf(f, "TabKeyStopsAt=%s\n", p->TabKeyStopsAt);
     if (p->PromptKeystrokeLimit) fprintf(f, "PromptKeystrokeLimit=%d\n", p->PromptKeystrokeLimit);
-    fprintf(f, "CharsetFile=%s\n", p->CharsetFile == CHARSET_EBCDIC  ? "EBCDIC"
-                                   : p->CharsetFile == CHARSET_IBMPC ? "ASCII-IBMPC"
-                                                                     : "ASCII-ISO8859");
+    fprintf(f, "CharsetFile=%s\n", CharsetName(p->CharsetFile));
     fprintf(f, "CharsetDisplay=%s\n", p->CharsetDisplay == CHARSET_IBMPC ? "ASCII-IBMPC" : "ASCII-ISO8859");
     static const char* const numberTypes[] = {"None", "COBOL", "STANDARD", "COB+STD", "HEXOFFSET", "OTHER"};
     fprintf(f, "NumberType=%s\n", numberTypes[p->NumberType <= NUMTYPE_OTHER ? p->NumberType : 0]);

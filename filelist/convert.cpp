@@ -20,6 +20,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/xlate.h"
+#include "edit/charsetname.h"
 #include "edit/profile.h"
 #include "filelist/convert.h"
 #include "filelist/convertlength.h"
@@ -652,8 +653,7 @@ int ConvertFToVFile(SessionContext* s, const char* input, const char* charset, i
 }
 
 int ConvertCharsetTable(int from, int to, int* lineEnds) {
-    const bool known = from >= CHARSET_ISO8859 && from <= CHARSET_EBCDIC && to >= CHARSET_ISO8859 && to <= CHARSET_EBCDIC;
-    if (!known) return 0;
+    if (!CharsetKnown(from) || !CharsetKnown(to)) return 0;
     // The table of each direction: from ASCII-ISO8859, ASCII-IBMPC and EBCDIC (rows) to each.
     static const int kTable[3][3] = {{0, 6, 2}, {5, 0, 4}, {1, 3, 0}};
     // Records end in 0x25 on the EBCDIC side and in CR LF on the ASCII side.

@@ -24,6 +24,7 @@
 #include "core/xlate.h"
 #include "edit/lineprim.h"
 #include "edit/colorize.h"
+#include "edit/charsetname.h"
 #include "edit/cursor.h"
 #include "edit/editstate.h"
 #include "edit/editrec.h"
@@ -219,12 +220,6 @@ std::string VynServiceCallIn(SessionContext* s, const char* selector, const char
 // ---------------------------------------------------------------------------------------------
 // QUERY
 
-static const char* CharsetWord(uint32_t charset) {
-    if (charset == CHARSET_IBMPC) return "ASCII-IBMPC";
-    if (charset == CHARSET_EBCDIC) return "EBCDIC";
-    return "ASCII-ISO8859";
-}
-
 // The n-th data line (from 1) of the line list, or null.
 static LineRecord* DataLine(EditRecord* e, long n) {
     if (n < 1) return nullptr;
@@ -319,8 +314,8 @@ std::string VynServiceQuery(SessionContext* s, const char* selector, const char*
         return num(n);
     }
     if (sel == "CHARSET" || sel == "CHARSET_FILE")
-        return CharsetWord(e && e->profile ? e->profile->CharsetFile : (uint32_t)CHARSET_ISO8859);
-    if (sel == "CHARSET_DISPLAY") return CharsetWord(e && e->profile ? e->profile->CharsetDisplay : (uint32_t)CHARSET_ISO8859);
+        return CharsetName(e && e->profile ? e->profile->CharsetFile : (uint32_t)CHARSET_ISO8859);
+    if (sel == "CHARSET_DISPLAY") return CharsetName(e && e->profile ? e->profile->CharsetDisplay : (uint32_t)CHARSET_ISO8859);
     if (sel == "FILEMODIFIED") return e && e->modified ? "TRUE" : "FALSE";
     if (sel == "XSTATUS") {
         LineRecord* l = e ? DataLine(e, number) : nullptr;

@@ -96,4 +96,19 @@ TEST(AliasDialogs, ListRowsAndOperations) {
     }
 }
 
+// New opens the edit dialog of its kind empty, whatever an earlier edit left in its fields.
+TEST(AliasDialogs, NewStartsFromEmptyFields) {
+    for (const char* prefix : {"AliasCmd", "AliasPrf"}) {
+        AliasDialogs f({"QQ QUIT"}, {"PRN TXT"});
+        const std::string edit = !strcmp(prefix, "AliasCmd") ? "AEditCmd" : "AEditPrf";
+        VarPut(f.t.s, (edit + ".Alias").c_str(), "old");
+        VarPut(f.t.s, (edit + ".Actual").c_str(), "older");
+        f.steps = {{prefix, {{std::string(prefix) + ".BtnPushed", "New"}}, 0}, {edit, {}, 3}};
+        DialogCommand(f.t.s, !strcmp(prefix, "AliasCmd") ? "ALIASCMD" : "ALIASPRF");
+        EXPECT_EQ(f.at, 2u) << prefix;
+        EXPECT_STREQ(VarGet(f.t.s, (edit + ".Alias").c_str()), "") << prefix;
+        EXPECT_STREQ(VarGet(f.t.s, (edit + ".Actual").c_str()), "") << prefix;
+    }
+}
+
 }  // namespace

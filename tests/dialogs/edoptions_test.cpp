@@ -112,6 +112,29 @@ TEST(EditorOptionsSheet, RefusedCurrentValueShowsNoSheet) {
     EXPECT_EQ(f.t.s->propSheet, nullptr);
 }
 
+// This sheet is shown whole or not at all: a row its current value keeps out, even one the
+// panel screen's sheet can do without, keeps the sheet from showing.
+TEST(EditorOptionsSheet, EveryRowRefusedShowsNoSheet) {
+    const struct {
+        const char* var;
+        std::string value;
+    } cases[] = {
+        {"ZEDIT.NOMATCHONFILEPROF", std::string(96, 'A')},
+        {"ZEDIT.POPUP", std::string(96, 'c')},
+        {"ZEDIT.LINELEADING", "x"},
+    };
+    for (const auto& c : cases) {
+        EditorOptions f;
+        TaskNew(f.t.s, "dialog", "edopt");
+        VarPut(f.t.s, c.var, c.value.c_str());
+        DialogCommand(f.t.s, "EDOPTGEN");
+        EXPECT_EQ(f.at, 0u) << c.var;
+        EXPECT_EQ(UiMessagesJoined().find("PropertyAdd: "), 0u) << c.var << ": " << UiMessagesJoined();
+        EXPECT_EQ(Top(f.t.s), "edopt") << c.var;
+        EXPECT_EQ(f.t.s->propSheet, nullptr) << c.var;
+    }
+}
+
 TEST(EditorOptionsChoosers, EdoptAndEditHelp) {
     EditorOptions f;
     f.steps = {{"edopt", {{"EdOpt.BtnPushed", "General"}}, 0}};

@@ -311,4 +311,30 @@ TEST_F(Sheets, ABadCurrentValueKeepsTheSheetFromShowing) {
     EXPECT_EQ(Messages(), "PROPSHEET50: No property sheet is being edited; open one with its command (EDITOPTIONS).");
 }
 
+// A current value the sheet cannot hold: the sheet is shown without a row it can do without
+// (NoMatchOnFileProf, PopupCommands), and not at all for any other, after PropertyAdd's message.
+TEST_F(Sheets, ARefusedRowIsLeftOutOnlyWhereTheSheetCanDoWithoutIt) {
+    const struct {
+        const char* var;
+        std::string value;
+        bool shown;
+        const char* said;
+    } cases[] = {
+        {"ZEDIT.NOMATCHONFILEPROF", std::string(96, 'A'), true, "PropertyAdd: value too long: AAA"},
+        {"ZEDIT.POPUP.1", std::string(96, 'c'), true, "DLGEDITOR10: PopupCommands is left out of the sheet"},
+        {"ZEDIT.LINEPOSAFTERFIND", "x", false, "PropertyAdd: invalid NUMBER value"},
+        {"ZEDIT.SHOWLINENUM", "MAYBE", false, "PropertyAdd: invalid BOOL value"},
+    };
+    for (const auto& c : cases) {
+        const std::string before = VarGet(s, c.var);
+        VarPut(s, c.var, c.value.c_str());
+        Ui().messages.clear();
+        DlgEditOptionsOpen(s);
+        EXPECT_EQ(s->propSheet != nullptr, c.shown) << c.var;
+        EXPECT_EQ(Messages().find(c.said), 0u) << c.var << ": " << Messages();
+        if (s->propSheet) EXPECT_NE(PropSheetItemFind(s->propSheet, "ArrowKeyMode"), nullptr) << c.var;
+        VarPut(s, c.var, before.c_str());
+    }
+}
+
 }  // namespace
