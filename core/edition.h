@@ -95,9 +95,10 @@ struct EditionRecord {
                                      // null: "File name element"
     const MsgForm* renameRefusals;   // the rename service's two refusals: a file that does not exist
                                      // (%s the path), a name not fully qualified; null: the shared ones
-    const MsgForm* findDialogsNoEdit;  // the Find and Change dialogs asked for with no edit on top:
-                                     // their refusals ([0] Find, [1] Change); null: they open with
-                                     // the fields as they were, and their commit runs nothing
+    const char* const* findDialogsNoEditIds;  // the Find and Change dialogs asked for with no edit
+                                     // on top: the message ids of their refusals ([0] Find, [1]
+                                     // Change; dialogs/editneeded.h words them); null: they open
+                                     // with the fields as they were, and their commit runs nothing
     const char* winSavedNoneId;      // the message id of "No saved windows found." (null: none)
     const char* editHelpDialog;      // the dialog HELP without operands opens in an edit (null:
                                      // "EDITHELP", the chooser of the Edit help pages)

@@ -16,6 +16,8 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/editneeded.h"
+#include "dialogs/listwalk.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "editcmd/findparms.h"
@@ -157,11 +159,10 @@ void DlgFindCommit(SessionContext* s) { Commit(s, 0); }
 void DlgChangeCommit(SessionContext* s) { Commit(s, 1); }
 
 static void Open(SessionContext* s, int change) {
-    EditRecord* e = HeadEdit(s);
-    if (!e && Edition().findDialogsNoEdit) {
-        const MsgForm& refusal = Edition().findDialogsNoEdit[change];
-        return MsgShow(s, refusal.id, refusal.text);
-    }
+    const char* const* refusalIds = Edition().findDialogsNoEditIds;
+    EditRecord* e = refusalIds ? DialogEditNeeded(s, kDialectShared, refusalIds[change], change ? "CHANGE" : "FIND")
+                               : HeadEdit(s);
+    if (!e && refusalIds) return;
     if (e) FieldsFill(s, e, change ? "Change." : "Find.", change);
     DialogOpen(s, change ? "change" : "find", change ? DlgChangeCommit : DlgFindCommit);
 }

@@ -120,7 +120,9 @@ void DlgMessagesCommit(SessionContext* s) {
 
 void DlgMessageEditOpen(SessionContext* s) { DlgMessageEditOpenWith(s, ""); }
 
-void DlgMessageEditOpenWith(SessionContext* s, const char* newAction) {
+void DlgMessageEditOpenWith(SessionContext* s, const char* newAction, const char* editingVar) {
+    if (editingVar && VarIsTrue(s, editingVar)) VarPut(s, editingVar, "FALSE");
+    else if (editingVar) s->msgRuleEditing = nullptr;
     const MsgIdAction* rule = s->msgRuleEditing;
     assert(!rule || RuleListed(s, rule));
     VarPut(s, "MessageEdit.MsgID", rule ? rule->msgId : "");

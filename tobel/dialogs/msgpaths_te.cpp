@@ -2,7 +2,6 @@
 #include "tobel/dialogs/msgpaths_te.h"
 
 #include "core/session.h"
-#include "core/vars.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/messageedit.h"
 #include "dialogs/pathassocdlg.h"
@@ -41,9 +40,7 @@ void DlgMessagesCommitTe(SessionContext* s) {
 }
 
 void DlgMessageEditOpenTe(SessionContext* s) {
-    if (VarIsTrue(s, "ZMSGEDIT")) VarPut(s, "ZMSGEDIT", "FALSE");
-    else s->msgRuleEditing = nullptr;
-    DlgMessageEditOpenWith(s, "ShowPopupMsg");
+    DlgMessageEditOpenWith(s, "ShowPopupMsg", "ZMSGEDIT");
 }
 
 void DlgPathAssociateCommitTe(SessionContext* s) {

@@ -5,16 +5,15 @@
 
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/editneeded.h"
 #include "dialogs/filecmddlg.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/recover.h"
 #include "dialogs/regextdlg.h"
 #include "shell/rpcmd.h"
-#include "edit/editrec.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/core/keys_te.h"
-#include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
 
@@ -31,8 +30,7 @@ void DlgRegExtCommitTe(SessionContext* s) {
 }
 
 void DlgReplaceOpen(SessionContext* s) {
-    if (!EditOfTopTask(s)) return MsgShowTe(s, "DLGREPLACE5", "No task active, can not launch REPLACE dialog");
-    DialogRunTe(s, "Replace");
+    if (DialogEditNeeded(s, kDialectTe, "DLGREPLACE5", "REPLACE")) DialogRunTe(s, "Replace");
 }
 
 void DlgReplaceCommit(SessionContext* s) {

@@ -31,9 +31,7 @@ void DlgUserCmdCommitTe(SessionContext* s) {
 }
 
 void DlgUcmdNewOpen(SessionContext* s) {
-    UserCmdBuffersInit();
-    static const char* const kNew[USERCMD_LINES] = {"", "", "", "External", "TRUE", "TRUE", "FALSE"};
-    UserCmdFieldsNew(s, kNew);
+    UserCmdFieldsNew(s, 1);
     CallPcmdExecute(s, "DIALOG USERCMD2");
 }
 

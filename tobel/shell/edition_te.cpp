@@ -48,8 +48,7 @@ static const HistoryForm kHistoryFormsTe[HISTORY_STORES] = {
     {HISTORY_IN_FILE, "VynTypeHistory.txt", 16, 1},
 };
 
-static const MsgForm kFindDialogsNoEdit[] = {{"DLGFIND5", "No task active, can not launch FIND dialog"},
-                                             {"DLGCHANGE5", "No task active, can not launch CHANGE dialog"}};
+static const char* const kFindDialogsNoEditIds[] = {"DLGFIND5", "DLGCHANGE5"};
 
 static const MsgForm kCursorNotInFrame = {"TASK115", "Cursor line not in frame buffer, cursor put on top display line."};
 
@@ -101,7 +100,7 @@ static const EditionRecord kTobel = {
     .flistViewForm = &kFListViewTobel,
     .nameCheckSubject = "Filename element",
     .renameRefusals = kRenameRefusalsTe,
-    .findDialogsNoEdit = kFindDialogsNoEdit,
+    .findDialogsNoEditIds = kFindDialogsNoEditIds,
     .winSavedNoneId = "DLGWINSAVED05",
     .editHelpDialog = "HELPEDIT",
     .cursorNotInFrame = &kCursorNotInFrame,
