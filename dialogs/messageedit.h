@@ -15,6 +15,8 @@ struct MessagesListWords {
     const char* editingVar;  // set to "TRUE" before MESSAGEEDIT shows a rule of the list (or null)
 };
 
+// What the Messages list says of a verb applied with no rule chosen, in either edition.
+extern const char kMessagesSelectFirst[];
 // DIALOG MESSAGES: lists the rules (id and action) and applies the verb chosen.
 void DlgMessagesOpen(SessionContext* s);
 // The list's verbs by first letter: D deletes the selected rule, E edits it, N adds one.

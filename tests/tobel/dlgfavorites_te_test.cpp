@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/history.h"
+#include "dialogs/fileopen.h"
 #include "dialogs/filerowremove.h"
 #include "edit/editrec.h"
 #include "tobel/dialogs/dialogcmd_te.h"
@@ -247,7 +248,7 @@ TEST_F(FileOpen, BrowseOpensTheChosenFile) {
     EXPECT_EQ(Var("ZLASTFILEOPENPATH"), "C:\\data");
     EXPECT_EQ(Var("ZLASTFILEOPENFILTERINDEX"), "3");
     VarPut(s, "CODFileOpen.Browse", "TRUE");
-    FileOpenBrowseCmd(s);
+    FileOpenBrowse(s);
     EXPECT_EQ(Ui().openFiles.back(), "File Open|C:\\data|3");
     EXPECT_EQ(Run().back(), "browse \"C:\\data\\my file.txt\"");
     Ui().onOpenFile = nullptr;

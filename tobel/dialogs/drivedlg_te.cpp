@@ -62,7 +62,7 @@ void DlgDriveListCommitTe(SessionContext* s) {
     // The File List of a drive: its root, every file, once the message loop is back.
     static const DriveFListForm kOpener = {{"ZFLISTPXBPATH"}, {"ZFLISTPXBEXT"}, "Dir+File", 0, "FILELIST NEWSTANDARD", 1};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "DRIVELIST", .verbs = kVerbs,
-        .none = {"", "You must select a drive before clicking on OPEN or pressing ENTER."},
+        .none = {"", kDriveNoneChosen},
         .unknown = {"DLGDRIVELIST20", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
         .context = &kOpener};
     DriveListAnswer(s, DialogAnswerTe(s, "DriveList.List"), kForm);
@@ -71,7 +71,7 @@ void DlgDriveListCommitTe(SessionContext* s) {
 void DlgDriveToURLCommitTe(SessionContext* s) {
     static const ListVerb kVerbs[] = {{'S', DriveToURLVerbEdit}, {}};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "DriveToURL", .verbs = kVerbs,
-        .none = {"DLGDRIVETOURL10", "Select one entry, then apply action."}, .noneWay = DLG_AGAIN_POSTED,
+        .none = {"DLGDRIVETOURL10", kDriveSelectOne}, .noneWay = DLG_AGAIN_POSTED,
         .unknown = {"DLGDRIVETOURL05", "Only line command allowed is S(select)."}, .unknownStep = LIST_STOP,
         .stopWay = DLG_AGAIN_POSTED};
     ListWalk(s, DialogAnswerTe(s, "DriveToURL.List"), kForm);

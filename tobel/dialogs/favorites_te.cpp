@@ -86,5 +86,3 @@ void DlgFileOpenCommit(SessionContext* s) {
     static const FileOpenForm kForm = {&kDialectTe, DirBeneath};
     FileOpenAnswer(s, kForm);
 }
-
-void FileOpenBrowseCmd(SessionContext* s) { FileOpenBrowse(s); }

@@ -22,6 +22,3 @@ void FavoriteNewCmd(SessionContext* s);
 // ENTER on FILEOPEN: the name completed from the panel beneath (a File List's path or the edited
 // file's directory) unless it holds a backslash, then opened in FileOpen.OpenWith's mode.
 void DlgFileOpenCommit(SessionContext* s);
-// CODFILEOPEN: the "File Open" chooser; the chosen file is browsed (CODFileOpen.Browse TRUE) or
-// edited at once.
-void FileOpenBrowseCmd(SessionContext* s);

@@ -65,7 +65,7 @@ static void VarFoundTe(SessionContext* s) {
 }
 
 void DlgVarFindCommitTe(SessionContext* s) {
-    static const VarFindForm kForm = {&kDialectTe, "ZZFINDVAR", "VARFIND", 1, {"DLGVARS20", "FIND requires variable name."},
+    static const VarFindForm kForm = {&kDialectTe, "ZZFINDVAR", "VARFIND", 1, {"DLGVARS20", kVarFindNameNeeded},
         {"DLGVARS15", "Variable '%s' not found."}, VarFoundTe};
     DlgVarFindAnswer(s, kForm);
 }
