@@ -24,6 +24,11 @@ void FavoriteRemoveNamed(SessionContext* s, const char* spec) {
     HistoryRemove(s, HISTORY_FAVORITES, DotsDropped(spec).c_str());
 }
 
+int FavoriteRemoveListed(SessionContext* s, const ListForm&, const char* spec) {
+    FavoriteRemoveNamed(s, spec);
+    return LIST_AGAIN;
+}
+
 int RecentRemoveNamed(SessionContext* s, const ListForm& f, const char* spec) {
     FileHistoryRemove(s, DotsDropped(spec).c_str());
     // The names' column has a width while an entry names a file.

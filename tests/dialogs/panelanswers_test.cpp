@@ -210,4 +210,18 @@ TEST_F(PanelAnswers, RecentFileRemovedByItsName) {
     EXPECT_EQ(g_done, (std::vector<std::string>{Way(DLG_AGAIN_BACK, "RECENT"), std::string("say :") + kRecentEmpty}));
 }
 
+// X on a favourite: the name without its trailing dots goes from the store's file, and the list
+// is to come again, the last one gone too.
+TEST_F(PanelAnswers, FavoriteRemovedByItsNameAndTheListAgain) {
+    Slots(HISTORY_FAVORITES, {"C:\\d\\one.txt", "C:\\d\\two.txt"});
+    ListForm f = {};
+    f.dialect = &kRecorded;
+    f.name = "FAVORITES";
+    EXPECT_EQ(FavoriteRemoveListed(s, f, "C:\\d\\one.txt.."), LIST_AGAIN);
+    EXPECT_EQ(FileRead(t.Path("Fav.txt")), "C:\\d\\two.txt\r\n");
+    EXPECT_EQ(FavoriteRemoveListed(s, f, "C:\\d\\two.txt"), LIST_AGAIN);
+    EXPECT_EQ(FileRead(t.Path("Fav.txt")), "");
+    EXPECT_TRUE(g_done.empty());
+}
+
 }  // namespace

@@ -32,17 +32,12 @@ int RowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int size) 
     return FavoriteRowFile(s, kFileRowsFormTe, "Favorites.List", row.n, out, size);
 }
 
-int FavoriteRemoveTe(SessionContext* s, const ListForm&, const char* path) {
-    FavoriteRemoveNamed(s, path);
-    return LIST_AGAIN;
-}
-
 }  // namespace
 
 void DlgFavoritesCommitTe(SessionContext* s) {
     static const FileListWays kWays = {
         RowFile, {"", "No file name on '%s'"}, FileServTe, {"", "Line command '%c' failed on file '%s'"}, 1, 0,
-        FavoriteRemoveTe};
+        FavoriteRemoveListed};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "FAVORITES", .verbs = kFileRowVerbsTe,
         .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
         .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1, .context = &kWays};
