@@ -36,7 +36,7 @@ int RowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int size) 
 
 void DlgFavoritesCommitTe(SessionContext* s) {
     static const FileListWays kWays = {
-        RowFile, {"", "No file name on '%s'"}, FileServTe, {"", "Line command '%c' failed on file '%s'"}, 1, 0,
+        RowFile, {"", kFileRowNoFile}, FileServTe, {"", kFileRowFailed}, 1, 0,
         FavoriteRemoveListed};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "FAVORITES", .verbs = kFileRowVerbsTe,
         .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,

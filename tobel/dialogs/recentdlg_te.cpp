@@ -49,8 +49,8 @@ int RowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int size) 
 
 void DlgRecentCommitTe(SessionContext* s) {
     static const FileListWays kWays = {
-        RowFile, {"DLGRECENT20", "No file name on '%s'"}, FileServTe,
-        {"DLGRECENT10", "Line command '%c' failed on file '%s'"}, 1, 0, RecentRemoveNamed};
+        RowFile, {"DLGRECENT20", kFileRowNoFile}, FileServTe, {"DLGRECENT10", kFileRowFailed}, 1, 0,
+        RecentRemoveNamed};
     // The rows again after a refusal, their line commands emptied.
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "RECENT", .definition = "recent", .verbs = kFileRowVerbsTe,
         .none = {"DLGRECENT5", kLcmdMissing}, .unknown = {"DLGRECENT15", kLcmdNotSupported}, .unknownStep = LIST_STOP,
