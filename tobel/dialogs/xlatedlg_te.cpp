@@ -14,7 +14,7 @@ void DlgXlateTblEditCommitTe(SessionContext* s) {
     static const MsgForm kBadRow = {"", "Not a row of a code and its translation:  %s"};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "XLATETBLEDIT", .verbs = kVerbs,
         .none = {"", "You must select an entry before applying verb."}, .noneWay = DLG_AGAIN_PANEL,
-        .unknown = {"", "Unknown line command:  %s"}, .unknownLetter = 1, .unknownStep = LIST_STOP,
+        .unknown = {"", kLcmdUnknownLetter}, .unknownLetter = 1, .unknownStep = LIST_STOP,
         .stopWay = DLG_AGAIN_PANEL, .context = &kBadRow};
     ListWalk(s, DialogAnswerTe(s, "XlateTblEdit.List"), kForm);
 }
