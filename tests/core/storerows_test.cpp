@@ -11,25 +11,22 @@
 #include "core/history.h"
 #include "core/storerows.h"
 #include "core/vars.h"
+#include "support/edition_scope.h"
 #include "support/ui_script.h"
 
 namespace {
 
 // Names cut past 10 characters, two blanks before "In: ".
 const FileRowsForm kForm = {10, "  ", 0, 0, 1};
-const HistoryForm kInFiles[HISTORY_STORES] = {
-    {HISTORY_IN_FILE, "Fav.txt", 8, 0}, {HISTORY_IN_FILE, "Paths.txt", 8, 1}, {HISTORY_IN_FILE, "Types.txt", 8, 1}};
 
 struct StoreRows : ::testing::Test {
     TestSession t;
     SessionContext* s = t.s;
-    const EditionRecord* before = &Edition();
-    EditionRecord edition = Edition();
+    EditionScope scope;
     void SetUp() override {
-        edition.historyForms = kInFiles;
-        EditionInstall(&edition);
+        scope.edition.historyForms = kHistoriesInFiles;
+        scope.Install();
     }
-    void TearDown() override { EditionInstall(before); }
     std::vector<std::string> Rows(const char* list, int upTo) {
         std::vector<std::string> rows = {VarGet(s, (std::string(list) + ".0").c_str())};
         for (int i = 1; i <= upTo; i++) rows.push_back(VarGet(s, (std::string(list) + "." + std::to_string(i)).c_str()));
