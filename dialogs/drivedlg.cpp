@@ -22,6 +22,8 @@
 
 static const int FS_WIDTH_MIN = 4;  // narrowest file system column
 static const char kNotMapped[] = "not mapped";
+const char kDriveNoneChosen[] = "You must select a drive before clicking on OPEN or pressing ENTER.";
+const char kDriveSelectOne[] = "Select one entry, then apply action.";
 
 void DriveSizesText(uint64_t totalBytes, uint64_t freeBytes, char* out, unsigned size) {
     uint64_t total = totalBytes / 1024, free = freeBytes / 1024;
@@ -141,7 +143,7 @@ void DriveFListOpenAs(SessionContext* s, char drive, const DriveFListForm& form)
 
 void DlgDriveListCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'S', DriveListVerbSelect, "You must select a drive before clicking on OPEN or pressing ENTER.", DLG_AGAIN_POSTED},
+        {'S', DriveListVerbSelect, kDriveNoneChosen, DLG_AGAIN_POSTED},
         {},
     };
     // KalverEdition's File List of a drive: its root and every file, remembered for the File List
@@ -193,10 +195,9 @@ int DriveToURLVerbEdit(SessionContext* s, const DialogAnswerRow& row, const List
 }
 
 void DlgDriveToURLCommit(SessionContext* s) {
-    static const char kSelectOne[] = "Select one entry, then apply action.";
     static const ListVerb kVerbs[] = {
-        {'E', DriveToURLVerbEdit, kSelectOne, DLG_AGAIN_POSTED},
-        {'O', DriveToURLVerbEdit, kSelectOne, DLG_AGAIN_POSTED},
+        {'E', DriveToURLVerbEdit, kDriveSelectOne, DLG_AGAIN_POSTED},
+        {'O', DriveToURLVerbEdit, kDriveSelectOne, DLG_AGAIN_POSTED},
         {},
     };
     // Any other verb shows the list again.
@@ -205,7 +206,7 @@ void DlgDriveToURLCommit(SessionContext* s) {
     const DialogAnswer a = DialogAnswerOfReplies(s, "DriveToURL", "DriveToURL.List");
     const char verb = a.verb.empty() ? 0 : a.verb[0];
     if ((verb == 'E' || verb == 'O') && a.rows.size() > 1) {
-        MsgShow(s, "", kSelectOne);
+        MsgShow(s, "", kDriveSelectOne);
         ListShowAgain(s, kForm, DLG_AGAIN_POSTED);
         return;
     }

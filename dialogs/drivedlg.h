@@ -20,6 +20,11 @@ struct DriveInfo {
     char volumeName[128];       // empty when the drive has none
 };
 
+// What the drive list says of a commit with no drive chosen, and the network drives of a verb
+// applied to none or to more than one, in either edition.
+extern const char kDriveNoneChosen[];
+extern const char kDriveSelectOne[];
+
 // The sizes of a drive as the list shows them: total, allocated and free, each right-aligned in
 // five characters with its unit letter (K, M or G, chosen by the total), two blanks between.
 void DriveSizesText(uint64_t totalBytes, uint64_t freeBytes, char* out, unsigned size);

@@ -71,7 +71,7 @@ void DlgFlistLcmdsCommit(SessionContext* s) {
 void DlgFlistOptionsOpen(SessionContext* s) { DialogOpen(s, "FLISTOPTIONS", DlgFlistOptionsCommit); }
 
 // The path history keeps as many paths as the option says.
-static int PathHistorySizeStore(SessionContext* s) {
+static int PathHistorySizeStore(SessionContext* s, const DialogDialect&) {
     VarPut(s, "ZFLIST.PATH.SIZE", VarGet(s, "ZFLIST.OPTION.MAXPATHHISTORY"));
     return 0;
 }
@@ -82,7 +82,7 @@ void DlgFlistOptionsCommit(SessionContext* s) {
 }
 
 void FlistOptionsAnswer(SessionContext* s, const FlistOptionsForm& f) {
-    if (f.store(s) != 0) return DialogShowAgain(s, *f.dialect, DLG_AGAIN_RERUN, "FLISTOPTIONS");
+    if (f.store(s, *f.dialect) != 0) return DialogShowAgain(s, *f.dialect, DLG_AGAIN_RERUN, "FLISTOPTIONS");
     OptFlistWrite(s);
     f.dialect->say(s, "", "Changes to File List Options will only apply to File Lists launched after this dialog completes.");
     DialogShowAgain(s, *f.dialect, DLG_AGAIN_BACK, "FLISTOPTIONS");

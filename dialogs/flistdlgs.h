@@ -18,7 +18,7 @@ void DlgFlistOptionsCommit(SessionContext* s);
 // their options (0), or refused by name in the edition's words (-1: nothing stored).
 struct FlistOptionsForm {
     const DialogDialect* dialect;
-    int (*store)(SessionContext* s);
+    int (*store)(SessionContext* s, const DialogDialect& d);  // refusals said through d (the form's)
 };
 // The commit: the fields stored, the Flist group written, the user told that only File Lists
 // launched from now on follow, and the dialog done; refused fields show the dialog again as typed.

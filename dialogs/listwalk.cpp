@@ -17,6 +17,7 @@
 const char kLcmdNotSupported[] = "'%s' line command not supported in this list";
 const char kLcmdMissing[] = "Specify line command before commiting dialog.";
 const char kLcmdOnMarker[] = "Not allowed to apply operation to path entry: <...>";
+const char kLcmdUnknownLetter[] = "Unknown line command:  %s";
 
 DialogAnswer DialogAnswerOfReplies(SessionContext* s, const char* prefix, const char* list) {
     DialogAnswer a;

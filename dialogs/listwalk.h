@@ -15,6 +15,8 @@ extern const char kLcmdNotSupported[];
 extern const char kLcmdMissing[];
 // The refusal of a line command on a directory's marker row of a stored-object list.
 extern const char kLcmdOnMarker[];
+// The refusal some lists word by the line command's letter (%s the letter).
+extern const char kLcmdUnknownLetter[];
 
 // One row acted on.
 struct DialogAnswerRow {

@@ -50,6 +50,8 @@ void Say(SessionContext* s, const ListForm& f, const MsgForm& m) {
 
 }  // namespace
 
+const char kMessagesSelectFirst[] = "Select entry in list then apply verb.";
+
 void DlgMessagesOpen(SessionContext* s) {
     size_t width = 0;
     for (SListNode* n = s->msgRuleList.head; n; n = n->next) width = std::max(width, strlen(RuleOf(n)->msgId));
@@ -105,10 +107,9 @@ int MessagesVerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) 
 }
 
 void DlgMessagesCommit(SessionContext* s) {
-    static const char kSelect[] = "Select entry in list then apply verb.";
     static const ListVerb kVerbs[] = {
-        {'D', MessagesVerbDelete, kSelect, DLG_AGAIN_POSTED},
-        {'E', MessagesVerbEdit, kSelect, DLG_AGAIN_POSTED},
+        {'D', MessagesVerbDelete, kMessagesSelectFirst, DLG_AGAIN_POSTED},
+        {'E', MessagesVerbEdit, kMessagesSelectFirst, DLG_AGAIN_POSTED},
         {'N', MessagesVerbNew, nullptr, DLG_AGAIN_NONE, 1},
         {},
     };
@@ -120,7 +121,9 @@ void DlgMessagesCommit(SessionContext* s) {
 
 void DlgMessageEditOpen(SessionContext* s) { DlgMessageEditOpenWith(s, ""); }
 
-void DlgMessageEditOpenWith(SessionContext* s, const char* newAction) {
+void DlgMessageEditOpenWith(SessionContext* s, const char* newAction, const char* editingVar) {
+    if (editingVar && VarIsTrue(s, editingVar)) VarPut(s, editingVar, "FALSE");
+    else if (editingVar) s->msgRuleEditing = nullptr;
     const MsgIdAction* rule = s->msgRuleEditing;
     assert(!rule || RuleListed(s, rule));
     VarPut(s, "MessageEdit.MsgID", rule ? rule->msgId : "");

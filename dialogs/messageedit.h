@@ -15,6 +15,8 @@ struct MessagesListWords {
     const char* editingVar;  // set to "TRUE" before MESSAGEEDIT shows a rule of the list (or null)
 };
 
+// What the Messages list says of a verb applied with no rule chosen, in either edition.
+extern const char kMessagesSelectFirst[];
 // DIALOG MESSAGES: lists the rules (id and action) and applies the verb chosen.
 void DlgMessagesOpen(SessionContext* s);
 // The list's verbs by first letter: D deletes the selected rule, E edits it, N adds one.
@@ -27,8 +29,10 @@ int MessagesVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListFo
 int MessagesVerbNew(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 // DIALOG MESSAGEEDIT: the rule being edited (none: a new rule) in MessageEdit.MsgID and
 // MessageEdit.MsgAction; a new rule starts with the action newAction (DlgMessageEditOpen: none).
+// With an editingVar (MessagesListWords::editingVar), the rule is the one the list chose only when
+// the list set editingVar "TRUE" (it is "FALSE" again after); otherwise a new rule.
 void DlgMessageEditOpen(SessionContext* s);
-void DlgMessageEditOpenWith(SessionContext* s, const char* newAction);
+void DlgMessageEditOpenWith(SessionContext* s, const char* newAction, const char* editingVar = nullptr);
 // Applies the dialog's answer (MessageEdit.MsgID, MessageEdit.MsgAction) to the rule being edited,
 // or as a new rule when there is none; it replaces every other rule of its id, and the default
 // action ShowPopupMsg leaves no rule. Rewrites the Messages group and ends the top task.

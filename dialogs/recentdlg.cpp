@@ -46,6 +46,9 @@ int RecentRowPath(const char* row, char* out, unsigned size) {
     return 0;
 }
 
+const char kFileRowNoFile[] = "No file name on '%s'";
+const char kFileRowFailed[] = "Line command '%c' failed on file '%s'";
+
 static const FileListWays& WaysOf(const ListForm& f) { return *static_cast<const FileListWays*>(f.context); }
 
 // The verb of a row: SELECT (and S, and no verb at all) become the mode ZRECENTMODE names.

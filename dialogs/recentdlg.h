@@ -21,6 +21,10 @@ struct FileListWays {
     // X: the file taken out of the list; the step the walk takes then.
     int (*remove)(SessionContext* s, const ListForm& f, const char* path);
 };
+// The words of a list of files for a row of no file (%s the row) and a file service that failed
+// (%c the verb's letter, %s the file).
+extern const char kFileRowNoFile[];
+extern const char kFileRowFailed[];
 // The verbs of a list of files (dialogs/listwalk.h): a file service on the row's file (S, SELECT
 // and an empty verb by ZRECENTMODE: Browse, View or else Edit), and X, which takes it out.
 int FileListVerbServe(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);

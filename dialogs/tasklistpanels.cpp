@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
+#include "dialogs/recentdlg.h"
 #include "dialogs/tasklist.h"
 #include "edit/editrec.h"
 #include "filelist/flist.h"
@@ -44,7 +45,7 @@ int TaskRowVerb(SessionContext* s, const DialogAnswerRow& r, const ListForm& lf)
     std::string name, file;
     TaskListRowSplit(row, &name, &file);
     if (file.empty()) {
-        DialectSayF(*lf.dialect, s, "DLGTASKLIST15", "No file name on '%s'", row.c_str());
+        DialectSayF(*lf.dialect, s, "DLGTASKLIST15", kFileRowNoFile, row.c_str());
         return LIST_STOP;
     }
     if (r.lcmd != "S") {

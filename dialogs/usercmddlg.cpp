@@ -129,8 +129,7 @@ int UserCmdVerbSelect(SessionContext* s, const DialogAnswerRow& row, const ListF
 }
 
 static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
-    static const char* const kNew[USERCMD_LINES] = {"", "", "", "External", "TRUE", "FALSE", "FALSE"};
-    UserCmdFieldsNew(s, kNew);
+    UserCmdFieldsNew(s, 0);
     UiCommandPost(s, "DIALOG USERCMD2");
     return LIST_DONE;
 }
@@ -245,6 +244,8 @@ int UserCmdExecute(SessionContext* s, const char* command, const char* mode, con
     return 0;
 }
 
-void UserCmdFieldsNew(SessionContext* s, const char* const (&values)[USERCMD_LINES]) {
+void UserCmdFieldsNew(SessionContext* s, int stop) {
+    const char* const values[USERCMD_LINES] = {"", "", "", "External", "TRUE", stop ? "TRUE" : "FALSE", "FALSE"};
+    UserCmdBuffersInit();
     for (int i = 0; i < USERCMD_LINES; i++) VarPut(s, FieldVar(i).c_str(), values[i]);
 }

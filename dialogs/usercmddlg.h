@@ -41,6 +41,6 @@ void UserCmdBuffersInit();
 // Copies a keyword (at most 31 characters) and a value (at most 199) into one pair of buffers: 0,
 // or -1 when either is too long (nothing is cut).
 int UserCmdPairSet(const char* keyword, const char* value, char* keywordBuf, char* valueBuf);
-// The USERCMD2 fields UserCmd2.<keyword> for a new command, one value per line of its file in file
-// order (Name, Description, Command, Mode, Interpret, Stop, Batch).
-void UserCmdFieldsNew(SessionContext* s, const char* const (&values)[USERCMD_LINES]);
+// The USERCMD2 fields UserCmd2.<keyword> for a new command: no name, description or command, an
+// External command that is interpreted and not run in batch, and stops when stop is 1.
+void UserCmdFieldsNew(SessionContext* s, int stop);

@@ -70,9 +70,11 @@ void DlgVarFindAnswer(SessionContext* s, const VarFindForm& f) {
     if (!f.backFirst) DialogShowAgain(s, *f.dialect, DLG_AGAIN_BACK, f.name);
 }
 
+const char kVarFindNameNeeded[] = "FIND requires variable name.";
+
 void DlgVarFindCommit(SessionContext* s) {
     static const VarFindForm kForm = {&kDialectShared, "VarFind.Find", "varfind", 0,
-        {"", "FIND requires variable name."}, {"", "Variable not found:\n%s"}, nullptr};
+        {"", kVarFindNameNeeded}, {"", "Variable not found:\n%s"}, nullptr};
     DlgVarFindAnswer(s, kForm);
 }
 

@@ -15,6 +15,8 @@ void DlgVarsCommit(SessionContext* s);
 // FIND of the variable list: the list shown again from the first variable whose name begins with
 // the text typed.
 void DlgVarFindCommit(SessionContext* s);
+// What the search says when no name was typed, in either edition.
+extern const char kVarFindNameNeeded[];
 // How an edition takes the search's answer: the field typed into, its words and its ways.
 struct VarFindForm {
     const DialogDialect* dialect;

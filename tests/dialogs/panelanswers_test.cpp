@@ -19,6 +19,7 @@
 #include "dialogs/listwalk.h"
 #include "dialogs/recentdlg.h"
 #include "dialogs/sortaction.h"
+#include "support/edition_scope.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -40,8 +41,6 @@ void Launch(SessionContext*) { g_done.push_back("launch"); }
 
 // An edition whose histories are files of eight entries, and whose Flist group has a bound row and
 // two user line commands.
-const HistoryForm kInFiles[HISTORY_STORES] = {
-    {HISTORY_IN_FILE, "Fav.txt", 8, 0}, {HISTORY_IN_FILE, "Paths.txt", 8, 1}, {HISTORY_IN_FILE, "Types.txt", 8, 1}};
 const OptKeyword kFlistRows[] = {
     {"BOUNDS", "ZFLIST.OPTION.BOUNDS", "", nullptr},
     {"LCMD.AA", "ZFLIST.OPTION.LCMD.AA", "", nullptr},
@@ -52,17 +51,15 @@ class PanelAnswers : public ::testing::Test {
 protected:
     TestSession t;
     SessionContext* s = t.s;
-    const EditionRecord* before = &Edition();
-    EditionRecord edition = Edition();
+    EditionScope scope;
     void SetUp() override {
-        edition.historyForms = kInFiles;
-        edition.flistRows = kFlistRows;
-        edition.flistRowCount = 3;
-        EditionInstall(&edition);
+        scope.edition.historyForms = kHistoriesInFiles;
+        scope.edition.flistRows = kFlistRows;
+        scope.edition.flistRowCount = 3;
+        scope.Install();
         g_calls.pcmdExecute = CommandRun;
         g_done.clear();
     }
-    void TearDown() override { EditionInstall(before); }
     void Slots(int store, const std::vector<const char*>& entries) {
         int count = 0;
         char* const* slots = HistorySlots(s, store, &count);
@@ -208,6 +205,20 @@ TEST_F(PanelAnswers, RecentFileRemovedByItsName) {
     EXPECT_EQ(RecentRemoveNamed(s, f, "C:\\d\\two.txt"), LIST_DONE);
     EXPECT_EQ(FileRead(t.Path("VynFileHistory.txt")), "");
     EXPECT_EQ(g_done, (std::vector<std::string>{Way(DLG_AGAIN_BACK, "RECENT"), std::string("say :") + kRecentEmpty}));
+}
+
+// X on a favourite: the name without its trailing dots goes from the store's file, and the list
+// is to come again, the last one gone too.
+TEST_F(PanelAnswers, FavoriteRemovedByItsNameAndTheListAgain) {
+    Slots(HISTORY_FAVORITES, {"C:\\d\\one.txt", "C:\\d\\two.txt"});
+    ListForm f = {};
+    f.dialect = &kRecorded;
+    f.name = "FAVORITES";
+    EXPECT_EQ(FavoriteListRemove(s, f, "C:\\d\\one.txt.."), LIST_AGAIN);
+    EXPECT_EQ(FileRead(t.Path("Fav.txt")), "C:\\d\\two.txt\r\n");
+    EXPECT_EQ(FavoriteListRemove(s, f, "C:\\d\\two.txt"), LIST_AGAIN);
+    EXPECT_EQ(FileRead(t.Path("Fav.txt")), "");
+    EXPECT_TRUE(g_done.empty());
 }
 
 }  // namespace

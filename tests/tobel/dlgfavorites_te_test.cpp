@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "core/history.h"
+#include "core/storerows.h"
+#include "dialogs/fileopen.h"
 #include "dialogs/filerowremove.h"
 #include "edit/editrec.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/dialogs/favorites_te.h"
+#include "tobel/dialogs/recentdlg_te.h"
 #include "dialogs_fixture.h"
 
 namespace {
@@ -71,9 +74,9 @@ TEST_F(Favorites, CutRowsMapToTheirOwnFavorites) {
     Dialog("FAVORITES");
     ASSERT_EQ(Row(2), Row(3)) << "both rows show the same cut text";
     char spec[256];
-    ASSERT_EQ(FavoriteRowFileSpec(s, spec, sizeof spec, 2), 0);
+    ASSERT_EQ(FavoriteRowFile(s, kFileRowsFormTe, "Favorites.List", 2, spec, sizeof spec), 0);
     EXPECT_EQ(std::string(spec), a);
-    ASSERT_EQ(FavoriteRowFileSpec(s, spec, sizeof spec, 3), 0);
+    ASSERT_EQ(FavoriteRowFile(s, kFileRowsFormTe, "Favorites.List", 3, spec, sizeof spec), 0);
     EXPECT_EQ(std::string(spec), b);
     LineType(3, "x");
     Enter();
@@ -81,7 +84,7 @@ TEST_F(Favorites, CutRowsMapToTheirOwnFavorites) {
     EXPECT_EQ(UserFile("VynFavorites.txt"), a + "\r\nC:\\d\\other.txt\r\n");
     EXPECT_EQ(Var("Favorites.List.0"), "2");
     VarPut(s, "Favorites.List.1", "changed under the dialog  In: C:\\d\\");
-    EXPECT_EQ(FavoriteRowFileSpec(s, spec, sizeof spec, 1), -1) << "a row the favorites no longer give";
+    EXPECT_EQ(FavoriteRowFile(s, kFileRowsFormTe, "Favorites.List", 1, spec, sizeof spec), -1) << "a row the favorites no longer give";
     EXPECT_STREQ(spec, "");
 }
 
@@ -247,7 +250,7 @@ TEST_F(FileOpen, BrowseOpensTheChosenFile) {
     EXPECT_EQ(Var("ZLASTFILEOPENPATH"), "C:\\data");
     EXPECT_EQ(Var("ZLASTFILEOPENFILTERINDEX"), "3");
     VarPut(s, "CODFileOpen.Browse", "TRUE");
-    FileOpenBrowseCmd(s);
+    FileOpenBrowse(s);
     EXPECT_EQ(Ui().openFiles.back(), "File Open|C:\\data|3");
     EXPECT_EQ(Run().back(), "browse \"C:\\data\\my file.txt\"");
     Ui().onOpenFile = nullptr;

@@ -103,4 +103,18 @@ TEST_F(RecentDialog, LineCommandsOpenTheFileOrSayWhy) {
     EXPECT_EQ(e->mode, 'B');
 }
 
+// A row the history no longer gives (changed under the list) names no file: it says so and the
+// rows come again.
+TEST_F(RecentDialog, ARowOfNoFileSaysSo) {
+    FileWrite(Path("r.txt"), "recent\r\n");
+    History({Path("r.txt")});
+    Run("DIALOG RECENT");
+    ASSERT_EQ(Top(), "dialog:RECENT") << LastSaid();
+    VarPut(s, "ZMRULIST.1", "changed  In: C:\\x\\");
+    LineCommand(1, "e");
+    Enter();
+    EXPECT_EQ(LastSaid(), "DLGRECENT20: No file name on 'changed  In: C:\\x\\'");
+    EXPECT_EQ(Top(), "dialog:RECENT");
+}
+
 }  // namespace

@@ -1,14 +1,11 @@
 // TobelEdition's drive and dynamic list dialogs: line commands on the shared rows.
 #include "tobel/dialogs/drivedlg_te.h"
 
-#include <cstdio>
 #include <string>
 
-#include "core/listrows.h"
-#include "core/ossvc.h"
 #include "core/session.h"
-#include "core/vars.h"
 #include "dialogs/drivedlg.h"
+#include "dialogs/dynlistpath.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/namedlist.h"
 #include "tobel/dialogs/dialogrun_te.h"
@@ -34,14 +31,6 @@ const DynListSetting kSettingsTe[] = {
     {"ZFLIST.OPTION.XMACRO", "XMACRO"},             {"ZFLIST.MODE", "MODE"},
     {"ZFLIST.SHOW", "SHOW"},
 };
-
-// The directory of the dynamic lists, without surrounding blanks.
-std::string ListDir(SessionContext* s) {
-    char dir[VYN_PATH_MAX];
-    StrCopyField(dir, VarGet(s, "ZPATH.DYNLIST"));
-    StrTrimBlanks(dir);
-    return dir;
-}
 
 }  // namespace
 
@@ -73,7 +62,7 @@ void DlgDriveListCommitTe(SessionContext* s) {
     // The File List of a drive: its root, every file, once the message loop is back.
     static const DriveFListForm kOpener = {{"ZFLISTPXBPATH"}, {"ZFLISTPXBEXT"}, "Dir+File", 0, "FILELIST NEWSTANDARD", 1};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "DRIVELIST", .verbs = kVerbs,
-        .none = {"", "You must select a drive before clicking on OPEN or pressing ENTER."},
+        .none = {"", kDriveNoneChosen},
         .unknown = {"DLGDRIVELIST20", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
         .context = &kOpener};
     DriveListAnswer(s, DialogAnswerTe(s, "DriveList.List"), kForm);
@@ -82,7 +71,7 @@ void DlgDriveListCommitTe(SessionContext* s) {
 void DlgDriveToURLCommitTe(SessionContext* s) {
     static const ListVerb kVerbs[] = {{'S', DriveToURLVerbEdit}, {}};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "DriveToURL", .verbs = kVerbs,
-        .none = {"DLGDRIVETOURL10", "Select one entry, then apply action."}, .noneWay = DLG_AGAIN_POSTED,
+        .none = {"DLGDRIVETOURL10", kDriveSelectOne}, .noneWay = DLG_AGAIN_POSTED,
         .unknown = {"DLGDRIVETOURL05", "Only line command allowed is S(select)."}, .unknownStep = LIST_STOP,
         .stopWay = DLG_AGAIN_POSTED};
     ListWalk(s, DialogAnswerTe(s, "DriveToURL.List"), kForm);
@@ -92,20 +81,12 @@ void DlgDriveToURLCommitTe(SessionContext* s) {
 // Dynamic lists
 
 void DlgDynListOpenOpenTe(SessionContext* s) {
-    if (!VarIsTrue(s, "ZDYNLISTCOMPILED")) {
-        ListRowsPut(s, "DynListOpen.List", DynListDirRows(s, kDynListFormTe, ListDir(s).c_str(), nullptr));
-        VarPut(s, "ZDYNLISTCOMPILED", "TRUE");
-    }
+    DynListPathRowsPut(s, kDynListFormTe, "ZDYNLISTCOMPILED");
     DynListOpenFromTop(s, kDialectTe, {"DLGDYNLIST5", "No Dynamic Lists found, use 'New' button to create."});
     DialogRunTe(s, "DynListOpen");
 }
 
 namespace {
-
-int ListDirTe(SessionContext* s, const DialogAnswerRow&, char, std::string* dir) {
-    *dir = ListDir(s);
-    return 0;
-}
 
 // E: the list's fields, read by the shared verb, in DynListNew.
 void EditTe(SessionContext* s, const std::string&, const DialogAnswerRow&) { DlgDynListNewOpenTe(s); }
@@ -118,7 +99,7 @@ void DlgDynListOpenCommitTe(SessionContext* s) {
         {'O', DynListVerbOpen}, {'S', DynListVerbOpen},   {'R', DynListVerbRename},
         {},
     };
-    static const DynListOpenWays kWays = {ListDirTe, "ZDYNLISTCOMPILED", "Rename Dynamic List", EditTe, &kDynListFormTe};
+    static const DynListOpenWays kWays = {DynListPathRowDir, "ZDYNLISTCOMPILED", "Rename Dynamic List", EditTe, &kDynListFormTe};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "DYNLISTOPEN", .verbs = kVerbs,
         .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_POSTED,
         .againWay = DLG_AGAIN_POSTED, .context = &kWays};
@@ -126,7 +107,7 @@ void DlgDynListOpenCommitTe(SessionContext* s) {
 }
 
 namespace {
-void DynListNewCommitTe(SessionContext* s) { DlgDynListNewCommitForm(s, kDynListFormTe, ListDir(s).c_str()); }
+void DynListNewCommitTe(SessionContext* s) { DlgDynListNewCommitForm(s, kDynListFormTe, DynListPathDir(s).c_str()); }
 }  // namespace
 
 void DlgDynListNewOpenTe(SessionContext* s) { DynListNewShow(s, kDynListFormTe, DynListNewCommitTe); }

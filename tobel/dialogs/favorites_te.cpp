@@ -4,8 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/filerows.h"
-#include "core/history.h"
+#include "core/storerows.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/favoritenew.h"
@@ -23,30 +22,21 @@
 #include "tobel/core/session_te.h"
 
 void DlgFavoritesOpenTe(SessionContext* s) {
-    int count = 0;
-    char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
-    const int n = FileRowsWrite(s, kFileRowsFormTe, "Favorites.List", slots, count, true);
-    for (int i = n + 1; i <= count; i++) VarPut(s, ("Favorites.List." + std::to_string(i)).c_str(), "");
+    FavoriteRowsPut(s, kFileRowsFormTe, "Favorites.List");
     DialogRunTe(s, "FAVORITES");
-}
-
-int FavoriteRowFileSpec(SessionContext* s, char* out, int size, int row) {
-    int count = 0;
-    char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
-    return FileRowSpec(s, kFileRowsFormTe, "Favorites.List", slots, count, true, row, out, size);
 }
 
 namespace {
 
-int FavoriteRowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int size) {
-    return FavoriteRowFileSpec(s, out, size, row.n);
+int RowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int size) {
+    return FavoriteRowFile(s, kFileRowsFormTe, "Favorites.List", row.n, out, size);
 }
 
 }  // namespace
 
 void DlgFavoritesCommitTe(SessionContext* s) {
     static const FileListWays kWays = {
-        FavoriteRowFile, {"", "No file name on '%s'"}, FileServTe, {"", "Line command '%c' failed on file '%s'"}, 1, 0,
+        RowFile, {"", kFileRowNoFile}, FileServTe, {"", kFileRowFailed}, 1, 0,
         FavoriteListRemove};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "FAVORITES", .verbs = kFileRowVerbsTe,
         .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
@@ -81,5 +71,3 @@ void DlgFileOpenCommit(SessionContext* s) {
     static const FileOpenForm kForm = {&kDialectTe, DirBeneath};
     FileOpenAnswer(s, kForm);
 }
-
-void FileOpenBrowseCmd(SessionContext* s) { FileOpenBrowse(s); }

@@ -12,16 +12,9 @@ void DlgFavoritesOpenTe(SessionContext* s);
 // ENTER on FAVORITES: the first line command: B, E, I, P, V (S by ZRECENTMODE) hand the file to
 // the file services after going back; X removes it and shows the list again.
 void DlgFavoritesCommitTe(SessionContext* s);
-// The file path of row n of the list as shown now: the favorite the row was made from
-// (a row whose name was cut maps to its slot, never to the cut text). 0, or -1 (out empty) when
-// the row is none of the list's.
-int FavoriteRowFileSpec(SessionContext* s, char* out, int size, int row);
 // FAVORITENEW: the "Set New Favorite" chooser, the chosen file added, the Favorites dialog shown.
 void FavoriteNewCmd(SessionContext* s);
 
 // ENTER on FILEOPEN: the name completed from the panel beneath (a File List's path or the edited
 // file's directory) unless it holds a backslash, then opened in FileOpen.OpenWith's mode.
 void DlgFileOpenCommit(SessionContext* s);
-// CODFILEOPEN: the "File Open" chooser; the chosen file is browsed (CODFileOpen.Browse TRUE) or
-// edited at once.
-void FileOpenBrowseCmd(SessionContext* s);

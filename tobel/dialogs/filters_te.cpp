@@ -38,9 +38,6 @@ void HistoryCommit(SessionContext* s, const FlistHistoryForm& f) {
     FlistHistoryAnswer(s, DialogAnswerTe(s, (std::string(f.name) + ".List").c_str()), f);
 }
 
-// The default find bounds of File Lists, from the two fields.
-int BoundsStore(SessionContext* s) { return FlistBoundsStore(s, kDialectTe); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -89,6 +86,6 @@ void DlgFlistOptionsOpenTe(SessionContext* s) {
 }
 
 void DlgFlistOptionsCommitTe(SessionContext* s) {
-    static const FlistOptionsForm kForm = {&kDialectTe, BoundsStore};
+    static const FlistOptionsForm kForm = {&kDialectTe, FlistBoundsStore};
     FlistOptionsAnswer(s, kForm);
 }

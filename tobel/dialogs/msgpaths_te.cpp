@@ -2,7 +2,6 @@
 #include "tobel/dialogs/msgpaths_te.h"
 
 #include "core/session.h"
-#include "core/vars.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/messageedit.h"
 #include "dialogs/pathassocdlg.h"
@@ -24,7 +23,6 @@ const char kPathBad[] = "'%s' is not a valid path.";
 }  // namespace
 
 void DlgMessagesCommitTe(SessionContext* s) {
-    static const char kSelect[] = "Select entry in list then apply verb.";
     static const ListVerb kVerbs[] = {
         {'D', MessagesVerbDelete},
         {'E', MessagesVerbEdit},
@@ -32,7 +30,7 @@ void DlgMessagesCommitTe(SessionContext* s) {
     };
     // The list stays beneath the edit, which goes back onto it.
     static const MessagesListWords kWords = {
-        {"DLGMESSAGES5", kSelect}, {"DLGMESSAGES10", kSelect}, DLG_AGAIN_REOPEN, "ZMSGEDIT"};
+        {"DLGMESSAGES5", kMessagesSelectFirst}, {"DLGMESSAGES10", kMessagesSelectFirst}, DLG_AGAIN_REOPEN, "ZMSGEDIT"};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "MESSAGES", .verbs = kVerbs, .aliases = "SE",
         .none = {"DLGMESSAGES15", kLcmdMissing}, .unknown = {"DLGMESSAGES20", "Unknown line command"},
         .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_POSTED, .firstRowOnly = 1,
@@ -41,9 +39,7 @@ void DlgMessagesCommitTe(SessionContext* s) {
 }
 
 void DlgMessageEditOpenTe(SessionContext* s) {
-    if (VarIsTrue(s, "ZMSGEDIT")) VarPut(s, "ZMSGEDIT", "FALSE");
-    else s->msgRuleEditing = nullptr;
-    DlgMessageEditOpenWith(s, "ShowPopupMsg");
+    DlgMessageEditOpenWith(s, "ShowPopupMsg", "ZMSGEDIT");
 }
 
 void DlgPathAssociateCommitTe(SessionContext* s) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/filerows.h"
-#include "core/history.h"
+#include "core/storerows.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/filerowremove.h"
@@ -33,9 +33,7 @@ void EmptySay(SessionContext* s) { MsgShowTe(s, "", kRecentEmpty); }
 }  // namespace
 
 void DlgRecentOpenTe(SessionContext* s) {
-    FileHistoryLoad(s);
-    if (FileRowsNameWidth(kFileRowsFormTe, s->fileHistory, VYN_HISTORY_ENTRIES) == 0) return EmptySay(s);
-    FileRowsWrite(s, kFileRowsFormTe, kRows, s->fileHistory, VYN_HISTORY_ENTRIES, ByName(s));
+    if (RecentRowsPut(s, kFileRowsFormTe, kRows, ByName(s)) < 0) return EmptySay(s);
     DialogRunTe(s, "recent");
 }
 
@@ -43,16 +41,16 @@ namespace {
 
 // The file path of the row as the list was made: the history entry the row shows, whole
 // even when its name was cut for the row. "" (and -1) for a row the list does not have.
-int RecentRowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int size) {
-    return FileRowSpec(s, kFileRowsFormTe, kRows, s->fileHistory, VYN_HISTORY_ENTRIES, ByName(s), row.n, out, size);
+int RowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int size) {
+    return RecentRowFile(s, kFileRowsFormTe, kRows, ByName(s), row.n, out, size);
 }
 
 }  // namespace
 
 void DlgRecentCommitTe(SessionContext* s) {
     static const FileListWays kWays = {
-        RecentRowFile, {"DLGRECENT20", "No file name on '%s'"}, FileServTe,
-        {"DLGRECENT10", "Line command '%c' failed on file '%s'"}, 1, 0, RecentRemoveNamed};
+        RowFile, {"DLGRECENT20", kFileRowNoFile}, FileServTe, {"DLGRECENT10", kFileRowFailed}, 1, 0,
+        RecentRemoveNamed};
     // The rows again after a refusal, their line commands emptied.
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "RECENT", .definition = "recent", .verbs = kFileRowVerbsTe,
         .none = {"DLGRECENT5", kLcmdMissing}, .unknown = {"DLGRECENT15", kLcmdNotSupported}, .unknownStep = LIST_STOP,

@@ -24,14 +24,13 @@ void DlgRegExtCommitTe(SessionContext* s) {
     // Each D deletes; another letter is refused and the walk goes on; the rows again at the end.
     static const ListVerb kVerbs[] = {{'D', RegExtVerbDelete}, {}};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "REGEXT", .verbs = kVerbs,
-        .none = {"", kLcmdMissing}, .unknown = {"", "Unknown line command:  %s"}, .unknownLetter = 1,
+        .none = {"", kLcmdMissing}, .unknown = {"", kLcmdUnknownLetter}, .unknownLetter = 1,
         .unknownStep = LIST_AGAIN, .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
     ListWalk(s, DialogAnswerTe(s, "RegExt.List"), kForm);
 }
 
 void DlgReplaceOpen(SessionContext* s) {
-    if (!DialogEditNeeded(s, kDialectTe, "DLGREPLACE5", "REPLACE")) return;
-    DialogRunTe(s, "Replace");
+    if (DialogEditNeeded(s, kDialectTe, "DLGREPLACE5", "REPLACE")) DialogRunTe(s, "Replace");
 }
 
 void DlgReplaceCommit(SessionContext* s) {

@@ -2,8 +2,7 @@
 #include "tobel/dialogs/sort_te.h"
 
 #include "core/msg.h"
-#include "core/vars.h"
-#include "edit/editrec.h"
+#include "dialogs/sortasked.h"
 #include "editcmd/sort.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 
@@ -15,13 +14,4 @@ const MsgForm kSortFieldRefusalsTe[SORTFIELD_REFUSALS] = {
     {"SORT150", "end column is right of right bound."},
 };
 
-void SortCmdTe(EditRecord* e, const char* parms) {
-    if (!e) return;
-    SessionContext* s = e->session;
-    if (VarIsTrue(s, "ZINMACRO")) {
-        EditSortCmd(e, parms ? parms : "");
-        return;
-    }
-    VarPut(s, "ZSORTPARMS", parms ? parms : "");
-    DialogLaunch(s, "SORTACTION");
-}
+void SortCmdTe(EditRecord* e, const char* parms) { SortAskingFirst(e, parms, kDialectTe); }

@@ -31,9 +31,7 @@ void DlgUserCmdCommitTe(SessionContext* s) {
 }
 
 void DlgUcmdNewOpen(SessionContext* s) {
-    UserCmdBuffersInit();
-    static const char* const kNew[USERCMD_LINES] = {"", "", "", "External", "TRUE", "TRUE", "FALSE"};
-    UserCmdFieldsNew(s, kNew);
+    UserCmdFieldsNew(s, 1);
     CallPcmdExecute(s, "DIALOG USERCMD2");
 }
 
@@ -67,7 +65,7 @@ static void VarFoundTe(SessionContext* s) {
 }
 
 void DlgVarFindCommitTe(SessionContext* s) {
-    static const VarFindForm kForm = {&kDialectTe, "ZZFINDVAR", "VARFIND", 1, {"DLGVARS20", "FIND requires variable name."},
+    static const VarFindForm kForm = {&kDialectTe, "ZZFINDVAR", "VARFIND", 1, {"DLGVARS20", kVarFindNameNeeded},
         {"DLGVARS15", "Variable '%s' not found."}, VarFoundTe};
     DlgVarFindAnswer(s, kForm);
 }

@@ -17,6 +17,7 @@
 #include "dialogs/browsewords.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/encryptdlg.h"
+#include "dialogs/fileopen.h"
 #include "dialogs/multopen.h"
 #include "dialogs/namedlist.h"
 #include "filelist/flist.h"
@@ -424,7 +425,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
         OptSaveDeletedTypesWrite(s);
         return PanelBack(s);
     case GCMD_ENCSUGGEST: return EncSuggestCmd(s);
-    case GCMD_CODFILEOPEN: return FileOpenBrowseCmd(s);
+    case GCMD_CODFILEOPEN: return FileOpenBrowse(s);
     case GCMD_FAVORITENEW: return FavoriteNewCmd(s);
     case GCMD_CLEARVYNFILTERS: return FiltersResetCmd(s);
     case GCMD_TOGGLESCROLL: return ScrollAmountToggle(s);
