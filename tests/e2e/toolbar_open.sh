@@ -14,10 +14,11 @@ picked=$(winpath "$data/picked")
 
 edition_open a.txt
 chooser() { xdotool search --onlyvisible --name '^File Open$' | tail -1; }
+chooser_up() { [[ -n $(chooser) ]]; }
 chooser_gone() { [[ -z $(chooser) ]]; }
 # chooser_wait HOW: the Open dialog is up (after HOW) and has the keyboard; its window in d.
 chooser_wait() {
-  wait_for 30 test -n "$(chooser)" || fail "$1 showed no Open dialog: $(main_title) $(box_text)"
+  wait_for 30 chooser_up || fail "$1 showed no Open dialog: $(main_title) $(box_text)"
   d=$(chooser)
   xdotool windowactivate --sync "$d" 2>/dev/null || true
   wait_for 10 box_active "$d" || fail "the Open dialog of $1 did not take the keyboard"
