@@ -56,6 +56,7 @@
 #include "dialogs/mergelines.h"
 #include "dialogs/messageedit.h"
 #include "dialogs/multopen.h"
+#include "dialogs/openchosen.h"
 #include "dialogs/namedlist.h"
 #include "dialogs/prnstyledlg.h"
 #include "dialogs/regextdlg.h"
@@ -128,6 +129,7 @@ const DialogHandler kDialogHandlers[] = {
     {"ENCRYPTPATHSSHOW", DlgEncryptPathsShowOpen, nullptr, nullptr, 0},
     {"DECRYPT", DlgDecryptOpen, nullptr, nullptr, 0},
     {"FAVORITES", DlgFavoritesOpen, nullptr, nullptr, 0},
+    {"FILEOPEN", DlgFileOpenOpen, nullptr, nullptr, 0},
     {"FILTERS", DlgFiltersOpen, nullptr, nullptr, 0},
     {"FILTERS2", DlgFilters2Open, nullptr, nullptr, 0},
     {"FIND", DlgFindOpen, nullptr, nullptr, 0},

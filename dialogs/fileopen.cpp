@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
+#include "dialogs/openchosen.h"
 #include "filelist/filescan.h"
 
 namespace {
@@ -53,14 +54,5 @@ std::string FileChosenRemembered(SessionContext* s, const char* title, const cha
 }
 
 void FileOpenBrowse(SessionContext* s) {
-    // A folder on drive A: is never where the chooser starts.
-    const bool onA = AsciiUpper(VarGet(s, "ZLASTFILEOPENPATH")[0]) == 'A';
-    int chosenFilter = 0;
-    const std::string file =
-        FileChosenRemembered(s, "File Open", "ZLASTFILEOPENPATH", onA, "ZLASTFILEOPENFILTERINDEX", &chosenFilter);
-    if (file.empty()) return;
-    VarPut(s, "FileOpen.Filespec", file.c_str());
-    if (CallPcmdWithName(s, VarIsTrue(s, "CODFileOpen.Browse") ? "browse" : "edit", file.c_str()) != 0) return;
-    VarPut(s, "ZLASTFILEOPENPATH", VarGet(s, "ZDSNPATH"));
-    VarPutInt(s, "ZLASTFILEOPENFILTERINDEX", chosenFilter);
+    FileOpenChosen(s, VarIsTrue(s, "CODFileOpen.Browse") ? "browse" : "edit", "FileOpen.Filespec");
 }

@@ -12,6 +12,7 @@
 #include "core/edition.h"
 #include "core/calls.h"
 #include "core/msg.h"
+#include "core/openmode.h"
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -83,16 +84,8 @@ void EditCancel(SessionContext* s, EditRecord* e) {
 }
 
 void OpenCmd(SessionContext* s, const char* params) {
-    const char* mode = VarGet(s, "ZFLIST.MODE");
-    const char* verb = nullptr;
-    switch (AsciiUpper(mode[0])) {
-    case 'B': verb = "BROWSE"; break;
-    case 'E': verb = "EDIT"; break;
-    case 'V': verb = "VIEW"; break;
-    default:
-        MsgShowF(s, "", "OPEN:  ZFLIST.MODE must be Browse, Edit or View, not:  '%s'", mode);
-        return;
-    }
+    const char* verb = OpenModeVerbOfList(s, "OPEN");
+    if (!verb) return;
     std::string line = std::string(verb) + " " + params;
     if (line.size() > (size_t)PCMD_TEXT_MAX) line.resize(PCMD_TEXT_MAX + 1);  // the dispatcher refuses it
     CallPcmdExecute(s, line.c_str());
