@@ -2,7 +2,7 @@
 // in a new data line below the cursor line.
 #pragma once
 
-#include "core/msgsay.h"
+#include "core/msg.h"
 
 struct EditRecord;
 struct MsgForm;

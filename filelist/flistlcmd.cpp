@@ -14,7 +14,6 @@
 #include "core/edition.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/msgsay.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"

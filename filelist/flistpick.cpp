@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/calls.h"
-#include "core/msgsay.h"
+#include "core/msg.h"
 #include "core/vars.h"
 #include "filelist/flistbar.h"
 

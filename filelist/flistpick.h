@@ -3,7 +3,7 @@
 // sort that a sort choice runs.
 #pragma once
 
-#include "core/msgsay.h"
+#include "core/msg.h"
 
 struct SessionContext;
 

@@ -2,7 +2,7 @@
 // group in its order, the defaults of the option variables still empty and the colour scheme.
 #pragma once
 
-#include "core/listvars.h"
+#include "core/listrows.h"
 #include "core/popupcmds.h"
 
 struct SessionContext;

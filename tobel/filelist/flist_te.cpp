@@ -17,7 +17,6 @@
 #include "core/vars.h"
 #include "filelist/dirlist.h"
 #include "filelist/dirsort.h"
-#include "filelist/dirsortlast.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistfields.h"
