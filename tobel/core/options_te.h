@@ -2,8 +2,8 @@
 // group in its order, the defaults of the option variables still empty and the colour scheme.
 #pragma once
 
+#include "core/itemlist.h"
 #include "core/listrows.h"
-#include "core/popupcmds.h"
 
 struct SessionContext;
 struct OptKeyword;

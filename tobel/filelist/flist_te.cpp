@@ -19,7 +19,7 @@
 #include "filelist/dirsort.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
-#include "filelist/flistfields.h"
+#include "filelist/flistbar.h"
 #include "filelist/flistlayout.h"
 #include "tobel/filelist/flistpanel_te.h"
 #include "tobel/core/calls_te.h"
