@@ -372,8 +372,7 @@ int FListDirMaskTake(SessionContext* s, FList* fl, char* mask, const FListDirMas
     return coerced ? FLMASK_COERCED : FLMASK_TAKEN;
 }
 
-bool FListShowRefused(SessionContext* s, const FList* fl, bool several,
-                      void (*say)(SessionContext* s, const char* id, const char* text)) {
+bool FListShowRefused(SessionContext* s, const FList* fl, bool several, MsgSay say) {
     const char* why = fl->locked ? "locked" : !strcmp(fl->recurs, "TRUE") ? "recursive" : several ? "multipath" : nullptr;
     if (!why) return false;
     static const MsgForm kRefused = {"", "Not allowed to change  'Show'  choice in %s File List."};
@@ -381,8 +380,7 @@ bool FListShowRefused(SessionContext* s, const FList* fl, bool several,
     return true;
 }
 
-bool FListSortPathRefused(SessionContext* s, const char* field, bool several,
-                          void (*say)(SessionContext* s, const char* id, const char* text)) {
+bool FListSortPathRefused(SessionContext* s, const char* field, bool several, MsgSay say) {
     if (several || _stricmp(field, "Path") != 0) return false;
     (say ? say : MsgShow)(s, "", "Can not sort  'Path'  when File List has only one path, ignored.");
     return true;

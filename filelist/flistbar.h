@@ -44,12 +44,10 @@ enum FListDirMaskStep { FLMASK_TAKEN, FLMASK_COERCED, FLMASK_NO_WILDCARD, FLMASK
 int FListDirMaskTake(SessionContext* s, FList* fl, char* mask, const FListDirMaskForm& form);
 // Refuses a change of the Show choice of a locked or recursive File List, or of one of several
 // paths (several says whether it is), saying why through say (null: MsgShow); true when refused.
-bool FListShowRefused(SessionContext* s, const FList* fl, bool several,
-                      void (*say)(SessionContext* s, const char* id, const char* text));
+bool FListShowRefused(SessionContext* s, const FList* fl, bool several, MsgSay say);
 // Refuses a sort by the Path field (any case) of a File List of one path (several says whether it
 // has more), saying so through say (null: MsgShow); true when refused.
-bool FListSortPathRefused(SessionContext* s, const char* field, bool several,
-                          void (*say)(SessionContext* s, const char* id, const char* text));
+bool FListSortPathRefused(SessionContext* s, const char* field, bool several, MsgSay say);
 
 // The header fields typed into and taken at Enter: the path, the name (the type), the directory
 // mask and the file profile, each checked, taken into the list and its variables, and the path and
