@@ -391,6 +391,16 @@ char* const* HistorySlots(SessionContext* s, int store, int* count) {
     return f.keep == HISTORY_IN_FILE ? StoreSlots(s, store, f) : nullptr;
 }
 
+std::vector<std::string> HistoryEntries(SessionContext* s, int store) {
+    const HistoryForm& f = HistoryFormOf(store);
+    if (f.keep == HISTORY_IN_STACK) return ListRowsGet(s, f.name);
+    std::vector<std::string> rows;
+    int count = 0;
+    char* const* entries = HistorySlots(s, store, &count);
+    for (int k = 0; k < count && entries[k][0]; k++) rows.push_back(entries[k]);
+    return rows;
+}
+
 int HistoryLoad(SessionContext* s, int store) {
     const HistoryForm& f = HistoryFormOf(store);
     return f.keep == HISTORY_IN_FILE ? BufsRead(s, StoreSlots(s, store, f), f.name, f.entries) : 0;
@@ -457,6 +467,34 @@ int HistoryRemove(SessionContext* s, int store, const char* entry) {
         return 0;
     }
     return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The favourites' and the recent files' rows in an edition's form.
+
+int FavoriteRowsPut(SessionContext* s, const FileRowsForm& form, const char* list) {
+    int count = 0;
+    char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
+    const int n = FileRowsWrite(s, form, list, slots, count, true);
+    for (int i = n + 1; i <= count; i++) VarPut(s, (std::string(list) + "." + std::to_string(i)).c_str(), "");
+    return n;
+}
+
+int FavoriteRowFile(SessionContext* s, const FileRowsForm& form, const char* list, int row, char* out, int size) {
+    int count = 0;
+    char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
+    return FileRowSpec(s, form, list, slots, count, true, row, out, size);
+}
+
+int RecentRowsPut(SessionContext* s, const FileRowsForm& form, const char* list, bool byName) {
+    FileHistoryLoad(s);
+    if (FileRowsNameWidth(form, s->fileHistory, VYN_HISTORY_ENTRIES) == 0) return -1;
+    return FileRowsWrite(s, form, list, s->fileHistory, VYN_HISTORY_ENTRIES, byName);
+}
+
+int RecentRowFile(SessionContext* s, const FileRowsForm& form, const char* list, bool byName, int row, char* out,
+                  int size) {
+    return FileRowSpec(s, form, list, s->fileHistory, VYN_HISTORY_ENTRIES, byName, row, out, size);
 }
 
 void HistoriesLoad(SessionContext* s) {

@@ -4,7 +4,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
+struct FileRowsForm;
 struct SessionContext;
 
 // What the command history keeps, as the running edition has it (EditionRecord::pcmdHistory).
@@ -114,6 +117,10 @@ int HistoryWrite(SessionContext* s, int store);
 // The entries of an IN_FILE store, its form's count of them in *count ("" when not in use); null
 // for a store kept elsewhere.
 char* const* HistorySlots(SessionContext* s, int store, int* count);
+// The store's entries from its first, as a list shows them: an IN_FILE store's up to its first
+// empty entry, an IN_STACK store's by its count (<name>.1 .. <name>.<count>); none for a store kept
+// elsewhere.
+std::vector<std::string> HistoryEntries(SessionContext* s, int store);
 // Adds an entry (an empty one is none): IN_FILE as the form says (not written); IN_STACK pushed;
 // IN_LIST appended to the rows the Favorites dialog shows and the list written from them. 0, or -1
 // when the store is full or the list cannot be read (nothing changes).
@@ -121,6 +128,23 @@ int HistoryAdd(SessionContext* s, int store, const char* entry);
 // Removes an entry and writes the store: IN_FILE the first entry exactly equal (the later ones
 // move up); IN_LIST every one equal without regard to case. 0, or -1 when none was there (IN_FILE).
 int HistoryRemove(SessionContext* s, int store, const char* entry);
+
+// The rows of the lists of files kept in the stores (the favourites and the recent-file history)
+// in an edition's form (core/filerows.h), and the file each row stands for.
+// The favourites into <list> rows in the form, by file name; the rows past them, up to the store's
+// size, emptied. The number of rows.
+int FavoriteRowsPut(SessionContext* s, const FileRowsForm& form, const char* list);
+// The favourite row n of <list> stands for, the rows as FavoriteRowsPut made them (a row whose
+// name was cut maps to its slot, never to the cut text): 0, or -1 (out empty) when the row is none
+// of the list's.
+int FavoriteRowFile(SessionContext* s, const FileRowsForm& form, const char* list, int row, char* out, int size);
+// The recent-file history read anew into <list> rows in the form, by file name or in history order
+// (newest first). The number of rows; -1, and nothing written, when the history names no file.
+int RecentRowsPut(SessionContext* s, const FileRowsForm& form, const char* list, bool byName);
+// The recent file row n of <list> stands for, the rows as RecentRowsPut made them: 0, or -1 (out
+// empty).
+int RecentRowFile(SessionContext* s, const FileRowsForm& form, const char* list, bool byName, int row, char* out,
+                  int size);
 
 // The histories a run starts with: the command history (VynPcmdHistory.txt), the recent files and
 // the stores kept in files.

@@ -1,8 +1,11 @@
-// The items of a list written on one line.
+// The items of a list written on one line, and the edit pop-up's commands kept one by one.
 #include "core/itemlist.h"
 
 #include <cassert>
+#include <cstdio>
 #include <cstring>
+
+#include "core/vars.h"
 
 bool ListItemNext(const char*& p, const char* separators, const char* quotedEnds, std::string* item) {
     assert(p && separators && quotedEnds && item);
@@ -26,4 +29,17 @@ int WordListed(const char* const* words, const char* word) {
     for (const char* const* w = words; w && *w; w++)
         if (strcmp(*w, word) == 0) return 1;
     return 0;
+}
+
+void PopupCmdsSet(SessionContext* s, const char* text) {
+    if (!text) text = "";
+    VarPut(s, "ZEDIT.POPUP", text);
+    // Commas or blanks part the commands; a quoted command runs to its closing quote.
+    const char* p = text;
+    std::string command;
+    for (int n = 1; n <= EDIT_POPUP_COMMANDS; n++) {
+        char var[32];
+        snprintf(var, sizeof var, "ZEDIT.POPUP.%d", n);
+        VarPut(s, var, ListItemNext(p, ", ", "\"", &command) ? command.c_str() : "");
+    }
 }

@@ -224,6 +224,19 @@ void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...) {
     va_end(ap);
 }
 
+void MsgSayV(SessionContext* s, MsgSay say, const char* msgId, const char* format, va_list ap) {
+    char text[MSG_TEXT_MAX + 2];
+    vsnprintf(text, sizeof text, format, ap);
+    (say ? say : MsgShow)(s, msgId, text);
+}
+
+void MsgSayF(SessionContext* s, MsgSay say, const char* msgId, const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    MsgSayV(s, say, msgId, format, ap);
+    va_end(ap);
+}
+
 int MsgShowOnce(SessionContext* s, int32_t* shown, const char* msgId, const char* format, ...) {
     if (*shown) return 0;
     *shown = 1;

@@ -52,6 +52,14 @@ void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 // A screen's way of showing a message with its id, printf-style: MsgShowF, or an edition's own.
 typedef void (*MsgShowFormatted)(SessionContext* s, const char* msgId, const char* format, ...);
+// How a shared step shows a message with its id in the running edition's way (null: MsgShow).
+typedef void (*MsgSay)(SessionContext* s, const char* msgId, const char* text);
+// Formats the text as MsgShowF does (one byte past what a message holds, so that a text too long is
+// seen as such) and shows it through say.
+void MsgSayF(SessionContext* s, MsgSay say, const char* msgId, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+// The same with the arguments as a va_list, for a step's own printf-style wrapper.
+void MsgSayV(SessionContext* s, MsgSay say, const char* msgId, const char* format, va_list ap);
 void MsgSound(SessionContext* s);
 // "Show this message once": shows the message (printf-style, as MsgShowF) unless *shown is set,
 // and sets it. The flag lives where the once belongs: in the session for once in a program run,

@@ -364,6 +364,13 @@ std::string StrBlanksCut(const std::string& text) {
     return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::string StrBlanksDropped(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ') out += c;
+    return out;
+}
+
 void StrTrimBlanks(char* text) {
     if (!text || !*text) return;
     size_t lead = strspn(text, " ");
@@ -391,6 +398,12 @@ void StrUnquote(char* text, char* out, size_t size) {
     if (len >= size) len = size - 1;
     memcpy(out, p, len);
     out[len] = '\0';
+}
+
+std::string StrQuotePairCut(const std::string& text) {
+    if (text.size() >= 2 && (text[0] == '"' || text[0] == '\'') && text.back() == text[0])
+        return text.substr(1, text.size() - 2);
+    return text;
 }
 
 static const char* QuotesSkip(const char* path) {

@@ -64,10 +64,16 @@ void CurrentDirGet(char* out, size_t size);
 void StrTrimBlanks(char* text);
 // The text without the blanks at both its ends.
 std::string StrBlanksCut(const std::string& text);
+// The text without any of its blanks, wherever they stand: a typed word taken so, as line commands
+// and file types are.
+std::string StrBlanksDropped(const std::string& text);
 // Copies text into out (size bytes) without its surrounding blanks and without one enclosing pair
 // of quotes (" or '): what follows the closing quote is dropped. The text loses its trailing
 // blanks in place.
 void StrUnquote(char* text, char* out, size_t size);
+// The text without one pair of enclosing quotes (double or single, the same at both ends); a text
+// not so enclosed comes back as it is.
+std::string StrQuotePairCut(const std::string& text);
 int PathIsFullyQualified(const char* path);
 int PathIsRoot(const char* path, const char* lastChar);
 void PathAddBackslash(char* path);  // path buffer holds VYN_PATH_MAX characters

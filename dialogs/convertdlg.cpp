@@ -14,7 +14,6 @@
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "dialogs/listwalk.h"
-#include "edit/charsetname.h"
 #include "edit/profile.h"
 #include "filelist/convert.h"
 #include "filelist/convertlength.h"

@@ -10,7 +10,7 @@
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
-#include "core/strblanks.h"
+#include "core/ossvc.h"
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"

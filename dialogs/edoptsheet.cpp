@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/itemlist.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/edoptions.h"
@@ -56,10 +57,10 @@ const int kPopupRow = 2;
 const char* const kMayLack[] = {"NoMatchOnFileProf", "PopupCommands", nullptr};
 
 // The joined pop-up commands (PopupCmdsPropertyAdd's text).
-std::string PopupCmdsJoined(SessionContext* s, const EditOptionsForm& f, int* count) {
+std::string PopupCmdsJoined(SessionContext* s, int* count) {
     std::string joined;
     *count = 0;
-    for (int n = 1; n <= f.popupMax; n++) {
+    for (int n = 1; n <= EDIT_POPUP_COMMANDS; n++) {
         char var[32];
         snprintf(var, sizeof var, "ZEDIT.POPUP.%d", n);
         const char* command = VarGet(s, var);
@@ -75,14 +76,14 @@ std::string PopupCmdsJoined(SessionContext* s, const EditOptionsForm& f, int* co
 // PopupCommands applied: the list stored, and the user told when it takes effect.
 int PopupRowApply(SessionContext* s, const EditorOptionRow&, const char* value, const void* context) {
     const EditOptionsForm& f = *static_cast<const EditOptionsForm*>(context);
-    f.popupSet(s, value);
+    PopupCmdsSet(s, value);
     f.dialect->say(s, "DLGEDITOR5", "Modified edit popup commands do not take effect until Vyn terminates.");
     return 0;
 }
 
 // The sheet's rows shown with the values their variables hold after an apply (a row's effect may
 // change another row's variable, as the write lock does the virtual load's).
-void SheetValuesRefresh(SessionContext* s, const EditOptionsForm& f) {
+void SheetValuesRefresh(SessionContext* s) {
     PropSheet* sheet = s->propSheet;
     if (!sheet || strcmp(sheet->name, kSheetName) != 0) return;
     for (int i = 0; i < kRowCount; i++) {
@@ -92,7 +93,7 @@ void SheetValuesRefresh(SessionContext* s, const EditOptionsForm& f) {
         StrCopyField(item->value, PropChoiceSpelled(item, VarGet(s, kRows[i].var)));
     }
     int count;
-    const std::string joined = PopupCmdsJoined(s, f, &count);
+    const std::string joined = PopupCmdsJoined(s, &count);
     PropSheetItem* popup = PropSheetItemFind(sheet, kRows[kPopupRow].name);
     if (popup && joined.size() <= static_cast<size_t>(PS_VALUE_MAX)) StrCopyField(popup->value, joined.c_str());
 }
@@ -102,7 +103,7 @@ void SheetValuesRefresh(SessionContext* s, const EditOptionsForm& f) {
 int PopupCmdsPropertyAdd(SessionContext* s, PropSheet* sheet, const EditorOptionRow& row, const void* context) {
     const EditOptionsForm& f = *static_cast<const EditOptionsForm*>(context);
     int count;
-    const std::string joined = PopupCmdsJoined(s, f, &count);
+    const std::string joined = PopupCmdsJoined(s, &count);
     // A property holds PS_VALUE_MAX characters: a longer list is left out of the sheet, and kept.
     if (joined.size() > static_cast<size_t>(PS_VALUE_MAX)) {
         DialectSayF(*f.dialect, s, "DLGEDITOR10",
@@ -134,6 +135,6 @@ void EditOptionsSheetOpen(SessionContext* s, const EditOptionsForm& f) {
 
 int EditOptionsSheetApply(SessionContext* s, const char* text, const EditOptionsForm& f) {
     const int rc = EditorOptionRowsApply(s, kRows, kRowCount, text, PopupRowApply, &f);
-    if (rc == 0) SheetValuesRefresh(s, f);
+    if (rc == 0) SheetValuesRefresh(s);
     return rc;
 }

@@ -7,7 +7,6 @@
 #include "core/calls.h"
 #include "core/ossvc.h"
 #include "core/session.h"
-#include "core/strquotes.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/import.h"

@@ -26,7 +26,6 @@
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/propsheet.h"
-#include "edit/charsetname.h"
 #include "edit/clrspec.h"
 #include "edit/editrec.h"
 #include "edit/profile.h"

@@ -10,7 +10,7 @@
 
 #include "core/calls.h"
 #include "core/edition.h"
-#include "core/historyentries.h"
+#include "core/history.h"
 #include "core/listrows.h"
 #include "core/optgroups.h"
 #include "core/options.h"

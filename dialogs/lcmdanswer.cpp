@@ -3,7 +3,6 @@
 
 #include "core/ossvc.h"
 #include "core/session.h"
-#include "core/strblanks.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "core/calls.h"
-#include "core/msgsay.h"
+#include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"

@@ -9,7 +9,6 @@
 
 #include "core/dialogstep.h"
 #include "core/history.h"
-#include "core/historyentries.h"
 #include "core/listrows.h"
 #include "core/msg.h"
 #include "core/optgroups.h"

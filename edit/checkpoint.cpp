@@ -14,6 +14,7 @@
 #include "core/calls.h"
 #include "core/ctlfile.h"
 #include "core/msg.h"
+#include "core/openmode.h"
 #include "core/options.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -183,9 +184,9 @@ int StickyEditsCheckpointWrite(SessionContext* s) {
     return fclose(log);
 }
 
-// Opens one edit of the log; 1 when it was opened.
+// Opens one edit of the log (mode B, E or V); 1 when it was opened.
 static int RestartOne(SessionContext* s, char mode, int lineNumber, const char* fileSpec) {
-    const char* verb = mode == 'E' ? "EDIT" : mode == 'V' ? "VIEW" : "BROWSE";
+    const char* verb = OpenModeVerb(mode, "BROWSE");
     char quoted[VYN_PATH_MAX + 2], command[VYN_PATH_MAX + 16];
     // The name goes in double quotes, which no file name holds: ';' and quotes in it run nothing.
     if (PathQuoteForCommand(fileSpec, quoted, sizeof quoted) != 0) return 0;

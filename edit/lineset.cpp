@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/calls.h"
 #include "core/memory.h"
@@ -220,6 +221,18 @@ int EditLineInsertAfterCursor(EditRecord* e, const char* text, const char* kind,
     e->repaintAll = 1;
     if (type == LINE_NOTE) e->modified = wasModified;
     return 0;
+}
+
+int EditDataLineAfterCmd(EditRecord* e, const char* operand, const MsgForm& missing, MsgSay say) {
+    if (!operand || !*operand) {
+        MsgFormShow(e->session, say ? say : MsgShow, missing);
+        return -1;
+    }
+    std::string text = operand;
+    int length = static_cast<int>(text.size());
+    if (DataLineTextForFile(e, &text[0], &length) != 0) return -1;
+    text.resize(static_cast<size_t>(length));
+    return EditLineInsertAfterCursor(e, text.c_str(), "DATA", LINE_DATA);
 }
 
 int EditDataLineCmd(EditRecord* e, const char* tail) { return LineTextCmd(e, tail, LINE_DATA); }

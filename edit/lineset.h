@@ -1,6 +1,8 @@
 // Line-set commands of an edit: DELETE over a range of lines, DATALINE and NOTELINE (one new line
-// at the cursor), IMPORT and COPYL (the data lines of another file brought in).
+// at the cursor, or after it), IMPORT and COPYL (the data lines of another file brought in).
 #pragma once
+
+#include "core/msg.h"
 
 struct EditRecord;
 struct LineRecord;
@@ -24,6 +26,11 @@ int EditNoteLineCmd(EditRecord* e, const char* tail);
 // NOTE line leaves the modified flag as it was. kind names the line in the message without a
 // cursor line ("DATA", "NOTE"). 0, or -1 after a message.
 int EditLineInsertAfterCursor(EditRecord* e, const char* text, const char* kind, int type);
+// DATALINE text as the line after the cursor line: a data line holding the text after the cursor
+// line, the cursor on it. An EBCDIC file takes the text without one leading and one trailing quote,
+// translated; other files take it as typed, quotes included. 0, or -1 after a message: without
+// text the form's missing, shown through say (null: MsgShow).
+int EditDataLineAfterCmd(EditRecord* e, const char* operand, const MsgForm& missing, MsgSay say);
 // IMPORT [start [end]] [ASNOTES] file: the file's data lines start..end before the cursor line;
 // without operands the IMPORT dialog asks for them.
 int EditImportCmd(EditRecord* e, const char* tail);

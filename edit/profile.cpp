@@ -18,7 +18,6 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/ui.h"
-#include "edit/charsetname.h"
 #include "edit/clrspec.h"
 
 static const char PROF_TAG[] = "FILEPROF";
@@ -26,6 +25,21 @@ static const char PROF_PATH_VAR[] = "ZPATH.FILEPROFILES";
 static const int PROF_LINE_MAX = 511;
 static const int PROF_KEYWORD_MAX = 143;
 static const int PROF_VALUE_MAX = 255;
+
+// The character sets' names by code, from CHARSET_ISO8859.
+static const char* const kCharsetNames[] = {"ASCII-ISO8859", "ASCII-IBMPC", "EBCDIC"};
+
+bool CharsetKnown(int code) { return code >= CHARSET_ISO8859 && code <= CHARSET_EBCDIC; }
+
+const char* CharsetName(uint32_t code) {
+    return CharsetKnown(static_cast<int>(code)) ? kCharsetNames[code - CHARSET_ISO8859] : kCharsetNames[0];
+}
+
+int CharsetCodeOf(const char* name) {
+    for (int code = CHARSET_ISO8859; code <= CHARSET_EBCDIC; code++)
+        if (_stricmp(name, kCharsetNames[code - CHARSET_ISO8859]) == 0) return code;
+    return 0;
+}
 
 // "VynFileProf.<name>.txt"; -1 when the name does not fit.
 static int ProfFileName(char* out, size_t size, const char* name) {

@@ -12,6 +12,15 @@ const int PROF_NAME_MAX = 63;        // profile names hold at most 63 characters
 
 // CharsetFile / CharsetDisplay
 enum { CHARSET_ISO8859 = 1, CHARSET_IBMPC = 2, CHARSET_EBCDIC = 3 };
+// The name of a character set as option files, dialogs and QUERY spell it (ASCII-ISO8859,
+// ASCII-IBMPC, EBCDIC); any code that is none of the three is named ASCII-ISO8859, the set a
+// profile falls back to.
+const char* CharsetName(uint32_t code);
+// The code of a character set's name, without regard to case; 0 for a name that is none of the
+// three.
+int CharsetCodeOf(const char* name);
+// Whether a code is one of the three character sets.
+bool CharsetKnown(int code);
 // NumberType
 enum { NUMTYPE_NONE = 0, NUMTYPE_COBOL = 1, NUMTYPE_STANDARD = 2, NUMTYPE_COBSTD = 3, NUMTYPE_HEXOFFSET = 4,
        NUMTYPE_OTHER = 5 };

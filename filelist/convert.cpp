@@ -20,7 +20,6 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/xlate.h"
-#include "edit/charsetname.h"
 #include "edit/profile.h"
 #include "filelist/convert.h"
 #include "filelist/convertlength.h"

@@ -2,6 +2,8 @@
 #include "filelist/dirsort.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -262,3 +264,11 @@ int DirListSortIn(SessionContext* s, DirList* list, const char* text, const DirS
 int DirListSort(SessionContext* s, DirList* list, const char* text) { return DirListSortIn(s, list, text, kDirSortShared); }
 
 void DirListResort(SessionContext* s, DirList* list) { Resort(s, list, false); }
+
+int DirListSortLast(SessionContext* s, DirList* list, const DirSortForm& form) {
+    assert(form.fieldVar && form.directionVar);
+    char operand[64];
+    snprintf(operand, sizeof operand, "%.15s %.15s", VarGet(s, form.fieldVar), VarGet(s, form.directionVar));
+    if (!strcmp(operand, " ")) snprintf(operand, sizeof operand, "NAME A");
+    return DirListSortIn(s, list, operand, form);
+}

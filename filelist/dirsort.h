@@ -31,6 +31,10 @@ extern const DirSortForm kDirSortShared;
 int DirListSortIn(SessionContext* s, DirList* list, const char* text, const DirSortForm& form);
 // The same in the shared form.
 int DirListSort(SessionContext* s, DirList* list, const char* text);
+// Sorts list by the field and direction in the form's variables of the last sort (NAME A when
+// neither is set), as the user sorted the File Lists last, in the form: 0, or -1 when they are
+// refused (message shown, order kept).
+int DirListSortLast(SessionContext* s, DirList* list, const DirSortForm& form);
 // Sorts both chains again by the key and direction the list was last sorted by (after entries
 // were added); nothing for a list never sorted.
 void DirListResort(SessionContext* s, DirList* list);

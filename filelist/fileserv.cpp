@@ -28,12 +28,12 @@
 #include "filelist/dirlist.h"
 #include "filelist/flistbatch.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flistlcmd.h"
 #include "filelist/flistpaths.h"
 #include "filelist/flistview.h"
 #include "filelist/pathopen.h"
 #include "filelist/print.h"
 #include "filelist/regext.h"
-#include "filelist/renamecommit.h"
 
 const char* const kRecycleDirName = ".VynDeletedFiles";
 
@@ -300,6 +300,18 @@ int FileRenameDialog(SessionContext* s, const char* path, DialogAnswerFn answer)
     return answered;
 }
 
+int FileRenameCommit(SessionContext* s, FList* fl) {
+    char current[VYN_PATH_MAX], wanted[VYN_PATH_MAX];
+    StrCopyField(current, VarGet(s, "Rename.OldName"));
+    StrCopyField(wanted, VarGet(s, "Rename.NewName"));
+    if (FileRenameApply(s) != 0) return -1;
+    // An empty name or the same one renamed nothing: the entry stays as it is.
+    const char* slash = strrchr(current, '\\');
+    if (!fl || !wanted[0] || !strcmp(slash ? slash + 1 : current, wanted)) return 0;
+    if (DirEntry* e = FListEntryMark(s, fl, current, DIRACT_RENAME)) DirEntryNameSet(e, wanted);
+    return 0;
+}
+
 int FileRenameAnswer(SessionContext* s, const char* name, int result) {
     if (DialogTaskOnTop(s, name)) TaskPop(s);
     if (result == DLGRUN_OK) return FileRenameCommit(s, nullptr);
@@ -478,3 +490,24 @@ int FileServIn(SessionContext* s, const char* path, const char* verb, const File
 }
 
 int FileServ(SessionContext* s, const char* path, const char* verb) { return FileServIn(s, path, verb, kFileServShared); }
+
+// ---------------------------------------------------------------------------------------------
+// The last request and its outcome, for the File Services result dialog.
+
+const char* FileServVerbWord(const char* verb, char* word) {
+    if (!verb[0] || verb[1] || strchr("S/", verb[0]) || FListLcmdWord(verb, word) != 0) return verb;
+    if (char* dots = strstr(word, "...")) *dots = 0;
+    return word;
+}
+
+void FileServResultKeep(SessionContext* s, const char* path, const char* word, int rc) {
+    VarPut(s, "FsResult.Verb", word);
+    VarPut(s, "FsResult.Path", path ? path : "");
+    char result[64];
+    static const char* const asking[] = {"RENAME", "INFO", "ENCRYPT", "USERCMD"};  // go on in a dialog
+    bool asks = false;
+    for (const char* w : asking) asks = asks || !strcmp(word, w);
+    if (rc == 0) snprintf(result, sizeof result, asks ? "its dialog was shown" : "completed");
+    else snprintf(result, sizeof result, "failed (result %d)", rc);
+    VarPut(s, "FsResult.Result", result);
+}

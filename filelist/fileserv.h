@@ -64,6 +64,12 @@ int FileRenameAnswer(SessionContext* s, const char* name, int result);
 // Renames Rename.OldName to Rename.NewName in the same folder (a name only, never a path): 0 (also
 // when the new name is empty), or 1 after the message.
 int FileRenameApply(SessionContext* s);
+// The commit of the rename dialog: renames Rename.OldName to Rename.NewName in its folder
+// (FileRenameApply, with its refusals) and gives the entry of the file in fl (null: none, the list
+// is read again by the caller) the new name and the Renamed mark. A new name that is empty or the
+// same as the old one renames nothing. 0, or -1 when the rename was refused or failed (said): the
+// dialog is to be shown again as typed.
+int FileRenameCommit(SessionContext* s, FList* fl);
 // Deletes a file (recycling a copy first when ZSAVEDELETED is "TRUE") or, after an explicit Yes,
 // a whole directory. 0 when deleted or when the user declined; -1 when it failed.
 int FileDeleteRecycle(SessionContext* s, const char* path);
@@ -89,3 +95,11 @@ void DateTextFormat(SessionContext* s, const char* text, char* out, size_t size)
 int FileServUserCmd(SessionContext* s, const char* path);
 // Prints a file by name (not an encrypted one): 0, or -1 after a message.
 int FileServPrint(SessionContext* s, const char* path);
+// The word of a verb (word holds 16 bytes): a one-letter verb is its line command's word ("COPY"
+// and "MOVE" without the dots of the dialog's word); S, '/' and any other text are the verb itself.
+const char* FileServVerbWord(const char* verb, char* word);
+// Keeps the last file service request (the verb's word and the path) and its outcome (the
+// service's result rc, 0 for success) in FsResult.Verb, FsResult.Path and FsResult.Result, as the
+// File Services result dialog shows them; the verbs that go on in a dialog are told as their
+// dialog shown.
+void FileServResultKeep(SessionContext* s, const char* path, const char* word, int rc);

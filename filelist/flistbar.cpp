@@ -1,6 +1,7 @@
 // The File List's header bar: the choice boxes filled from their lists, and the apply that runs
 // the command field's text or takes the value of the header control used last (a choice, the
-// Recurs box, a button or the directory-mask field).
+// Recurs box, a button or the directory-mask field); the header fields taken at Enter, and a header
+// choice picked from its drop-down list.
 #include "filelist/flistbar.h"
 
 #include <algorithm>
@@ -11,10 +12,12 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/history.h"
 #include "core/listrows.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
+#include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -44,7 +47,7 @@ static std::vector<std::string> ChoiceItems(const char* list) {
     return items;
 }
 
-static bool SameNoCase(const std::string& a, const char* b) { return _stricmp(a.c_str(), b) == 0; }
+static bool SameNoCase(const char* a, const char* b) { return _stricmp(a, b) == 0; }
 
 void FListTypeChoices(SessionContext* s) {
     std::string joined;
@@ -98,7 +101,7 @@ void FListComboFill(SessionContext* s, FList* fl, const char* listName, const ch
         std::vector<std::string> items = FListChoices(s, listName);
         int selected = 0;
         for (size_t i = 0; i < items.size(); ++i)
-            if (SameNoCase(items[i], current ? current : "")) selected = static_cast<int>(i);
+            if (SameNoCase(items[i].c_str(), current ? current : "")) selected = static_cast<int>(i);
         std::vector<const char*> texts;
         for (const std::string& i : items) texts.push_back(i.c_str());
         UiFListFieldChoices(fl, l.control, texts.data(), static_cast<int>(texts.size()), selected);
@@ -369,8 +372,7 @@ int FListDirMaskTake(SessionContext* s, FList* fl, char* mask, const FListDirMas
     return coerced ? FLMASK_COERCED : FLMASK_TAKEN;
 }
 
-bool FListShowRefused(SessionContext* s, const FList* fl, bool several,
-                      void (*say)(SessionContext* s, const char* id, const char* text)) {
+bool FListShowRefused(SessionContext* s, const FList* fl, bool several, MsgSay say) {
     const char* why = fl->locked ? "locked" : !strcmp(fl->recurs, "TRUE") ? "recursive" : several ? "multipath" : nullptr;
     if (!why) return false;
     static const MsgForm kRefused = {"", "Not allowed to change  'Show'  choice in %s File List."};
@@ -378,9 +380,124 @@ bool FListShowRefused(SessionContext* s, const FList* fl, bool several,
     return true;
 }
 
-bool FListSortPathRefused(SessionContext* s, const char* field, bool several,
-                          void (*say)(SessionContext* s, const char* id, const char* text)) {
+bool FListSortPathRefused(SessionContext* s, const char* field, bool several, MsgSay say) {
     if (several || _stricmp(field, "Path") != 0) return false;
     (say ? say : MsgShow)(s, "", "Can not sort  'Path'  when File List has only one path, ignored.");
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The header fields taken at Enter.
+
+void FListPathKept(SessionContext* s, const char* path) {
+    VarPut(s, "ZFLISTPXBPATH", path);
+    HistoryAdd(s, HISTORY_PATHS, path);
+    HistoryWrite(s, HISTORY_PATHS);
+}
+
+void FListStartKept(SessionContext* s, FList* fl, bool multi) {
+    VarPut(s, "ZMULTOPEN", multi ? "TRUE" : "FALSE");
+    if (multi && fl->paths.head) VarPut(s, "ZFLISTPXBPATH", fl->paths.head->path);
+    if (!multi) HistoryAdd(s, HISTORY_PATHS, fl->path);
+    HistoryAdd(s, HISTORY_TYPES, fl->type);
+}
+
+// The profile field: "[Auto]" when emptied, else a file profile that exists, or refused (emptied).
+static void ProfTake(SessionContext* s, const char* typed, FListFieldsTaken* out) {
+    if (SameNoCase(typed, VarGet(s, "ZFLIST.PROF"))) return;
+    if (!typed[0]) {
+        VarPut(s, "ZFLIST.PROF", "[Auto]");
+        return;
+    }
+    char prof[64], found[PATH_SEARCH_OUT];
+    StrCopyField(prof, typed);
+    if (!StoredObjFind(s, "ZPATH.FILEPROFILES", "VynFileProf", prof, found)) {
+        out->profEmptied = 1;
+        MsgShowF(s, "", "File Profile not valid:  %s", prof);
+        return;
+    }
+    StrUpper(prof);
+    VarPut(s, "ZFLIST.PROF", prof);
+}
+
+// The path field: 1 when it names another folder than listPath (out->path the folder, with its
+// closing backslash). A file keeps its folder; anything else shows listPath again.
+static bool PathTake(SessionContext* s, const char* typed, const char* listPath, FListFieldsTaken* out) {
+    char withSlash[VYN_PATH_MAX + 2];
+    StrCopyField(withSlash, typed);
+    PathAddBackslash(withSlash);
+    if (PathIsDirectory(withSlash)) {
+        StrCopyField(out->path, withSlash);
+        return !SameNoCase(withSlash, listPath) && !SameNoCase(typed, listPath);
+    }
+    out->pathShown = 1;
+    const char* slash = strrchr(typed, '\\');
+    if (FileExists(typed) && slash) {
+        withSlash[slash - typed + 1] = 0;
+        StrCopyField(out->path, withSlash);
+        MsgShowF(s, "", "Not allowed to specify a file in the Path field. Keeping new path only.\n\n%s", withSlash);
+        return true;
+    }
+    StrCopyField(out->path, listPath);
+    MsgShowF(s, "", "The path you specified is not valid:\n\n%s\n\nRestoring last valid path.", typed);
+    return false;
+}
+
+FListFieldsTaken FListFieldsTake(SessionContext* s, FList* fl, const char* listPath, const FListFieldsTyped& typed,
+                                 const FListDirMaskForm& mask) {
+    FListFieldsTaken out{};
+    if (typed.prof) ProfTake(s, typed.prof, &out);
+    const bool pathChanged = typed.path && PathTake(s, typed.path, listPath, &out);
+    const bool nameChanged = typed.name && !SameNoCase(typed.name, fl->type);
+    bool maskChanged = false;
+    if (typed.dirMask && !SameNoCase(typed.dirMask, fl->dirMask)) {
+        char taken[64];
+        StrCopyField(taken, typed.dirMask);
+        const int step = FListDirMaskTake(s, fl, taken, mask);
+        maskChanged = step == FLMASK_TAKEN || step == FLMASK_COERCED;
+    }
+    if (pathChanged) {
+        if (fl->paths.head) StrCopyField(fl->paths.head->path, out.path);
+        StrCopyField(fl->path, out.path);
+        VarPut(s, "ZFLISTPATH", out.path);
+        FListPathKept(s, out.path);
+    }
+    if (nameChanged) {
+        StrCopyField(fl->type, typed.name[0] ? typed.name : "*.*");
+        VarPut(s, "ZFLISTPXBEXT", fl->type);
+        HistoryAdd(s, HISTORY_TYPES, fl->type);
+        HistoryWrite(s, HISTORY_TYPES);
+    }
+    out.changed = pathChanged || nameChanged || maskChanged;
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A header choice picked from its drop-down list.
+
+const FListHeaderPick kFListModePick = {"Mode", "FLISTMODE", "ZFLIST.MODE", "MODE", "Edit", FLPICK_FIELD_SHOWN};
+const FListHeaderPick kFListShowPick = {"Show", "FLISTSHOW", "ZFLIST.SHOW", "SHOW", "Dir+File", FLPICK_RELAUNCH};
+const FListHeaderPick kFListSortPick = {"Sort", "FLISTSORT", "ZFLIST.LASTSORT.FIELD", "SORT", "Name", FLPICK_SORT};
+const FListHeaderPick kFListDirectionPick = {"SortAD", "FLISTSORTDIRECTION", "ZFLIST.LASTSORT.DIRECTION",
+                                             "SORT direction", "A", FLPICK_SORT};
+const FListHeaderPick kFListProfilePick = {"Prof", "FLISTPROF", "ZFLIST.PROF", nullptr, nullptr, FLPICK_FIELD_SHOWN};
+
+const char* FListHeaderPickValue(SessionContext* s, const FListHeaderPick& h, const char* item, MsgSay say) {
+    if (!h.what) return item;
+    for (const std::string& choice : FListChoices(s, h.list))
+        if (choice == item) return item;
+    MsgSayF(s, say, "", "Invalid %s value, set to default  '%s'.", h.what, h.byDefault);
+    return h.byDefault;
+}
+
+int FListHeaderPickTake(SessionContext* s, const FListHeaderPick& h, const char* value, bool several,
+                        MsgSay say) {
+    if (&h == &kFListSortPick && FListSortPathRefused(s, value, several, say)) return FLPICK_REFUSED;
+    VarPut(s, h.var, value);
+    if (h.then != FLPICK_SORT) return h.then;
+    char command[96];
+    snprintf(command, sizeof command, "SORT %.30s %.30s", VarGet(s, "ZFLIST.LASTSORT.FIELD"),
+             VarGet(s, "ZFLIST.LASTSORT.DIRECTION"));
+    CallPcmdExecute(s, command);
+    return FLPICK_SORT;
 }

@@ -14,7 +14,6 @@
 #include "core/edition.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/msgsay.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -25,7 +24,6 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
-#include "filelist/flistlcmdtyped.h"
 #include "filelist/flisttask.h"
 #include "filelist/flistview.h"
 #include "filelist/pathopen.h"
@@ -973,4 +971,49 @@ void FListLcmdsRun(SessionContext* s) {
     if (!now || FListNumber(now) != listId) return;
     if (f.redraw) f.redraw(s, fl, FLR_DONE);
     else RunEnd(s, fl);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line commands typed, taken as the entries' pending commands.
+
+const char kFListOneDirOpen[] = "Only allowed to open one directory at a time.";
+
+void FListPendingTake(DirEntry* e, const char* text, char mode) {
+    StrCopyField(e->pending, text);
+    if (!strcmp(e->pending, "S")) e->pending[0] = mode;
+    else if (!strcmp(e->pending, "SS")) e->pending[0] = e->pending[1] = mode;
+}
+
+void FListLcmdTyped(SessionContext* s, DirEntry* e, char* text, char mode, FListLcmdTyping* typing) {
+    if (!text[0]) {
+        e->pending[0] = 0;
+        return;
+    }
+    StrUpper(text);
+    if (e->isDir && strchr("SBEV", text[0])) {
+        if (text[1] == text[0] && !text[2]) {
+            if (!typing->doubleSaid)
+                MsgShowF(s, "", "%s  not allowed on directory entry.\n\n%s", text, kFListOneDirOpen);
+            typing->doubleSaid = 1;
+            return;
+        }
+        if (typing->dirOpen) {
+            if (!typing->oneSaid) MsgShow(s, "", kFListOneDirOpen);
+            typing->oneSaid = 1;
+            return;
+        }
+        typing->dirOpen = 1;
+    }
+    FListPendingTake(e, text, mode);
+}
+
+void FListSelectedTake(FList* fl, const char* command, char mode) {
+    char cmd[32];
+    StrCopyField(cmd, command[0] ? command : "S");
+    StrUpper(cmd);
+    if (!strcmp(cmd, "S")) cmd[0] = mode;
+    for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
+        for (DListNode* n = chain->head; n; n = n->next)
+            if (reinterpret_cast<DirEntry*>(n)->selected) StrCopyField(reinterpret_cast<DirEntry*>(n)->pending, cmd);
+    FListSelectClear(fl);
 }

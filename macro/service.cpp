@@ -24,7 +24,6 @@
 #include "core/xlate.h"
 #include "edit/lineprim.h"
 #include "edit/colorize.h"
-#include "edit/charsetname.h"
 #include "edit/cursor.h"
 #include "edit/editstate.h"
 #include "edit/editrec.h"
@@ -33,6 +32,7 @@
 #include "edit/profile.h"
 #include "edit/selection.h"
 #include "edit/undo.h"
+#include "macro/macrorun.h"
 #include "macro/macrovar.h"
 #include "filelist/flist.h"
 
@@ -504,4 +504,27 @@ void VynServiceSet(SessionContext* s, const char* selector, const char* value) {
         return;
     }
     MsgShowF(s, "", "VYNservice, SET, '%.900s' not supported.", selector);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The queue of one macro command line, kept with the session's macros.
+
+void MacroQueueSelector(SessionContext* s, const char* parameter, const MacroQueueForm& f) {
+    if (!parameter || !*parameter) return MsgFormShow(s, f.message, f.missing);
+    const char* name = parameter;
+    while (*name == ' ') name++;
+    if (strcspn(name, " ") >= 32) return MsgFormShow(s, f.message, f.tooLong);
+    StrCopyField(MacroRootGet(s)->queued, parameter);
+}
+
+const char* MacroQueued(SessionContext* s) { return MacroRootGet(s)->queued; }
+
+int MacroQueueRun(SessionContext* s) {
+    MacroRoot* root = MacroRootGet(s);
+    if (!root->queued[0]) return 0;
+    char command[sizeof root->queued];
+    StrCopyField(command, root->queued);
+    root->queued[0] = '\0';
+    CallPcmdExecute(s, command);
+    return 1;
 }

@@ -12,7 +12,7 @@
 #include "core/vars.h"
 #include "dialogs/fontdlg.h"
 
-int PfShowOperandPut(SessionContext* s, const char* operand, CmdMessageFn show) {
+int PfShowOperandPut(SessionContext* s, const char* operand, MsgSay show) {
     const std::string p = StrUpperCopy(operand);
     if (p == "ON") VarPut(s, "ZPFSHOW.GLOBAL", "TRUE");
     else if (p == "OFF") VarPut(s, "ZPFSHOW.GLOBAL", "FALSE");
@@ -24,7 +24,7 @@ int PfShowOperandPut(SessionContext* s, const char* operand, CmdMessageFn show) 
     return 1;
 }
 
-int KeyInsertToggle(SessionContext* s, const char* operand, CmdMessageFn show) {
+int KeyInsertToggle(SessionContext* s, const char* operand, MsgSay show) {
     if (StrFirstWordUpper(operand).empty()) {
         show(s, "", "KEY requires one parameter:\n\nP1 = INSERT");
         return 0;

@@ -1,6 +1,7 @@
 // HELP: command help by context, dialog help, member lists, the table of contents, and the viewer
 // (Notepad or a second instance browsing the file) that shows a help text.
 #pragma once
+#include <string>
 #include <vector>
 
 struct SessionContext;
@@ -47,8 +48,18 @@ int HelpTocEntryShow(SessionContext* s, const char* entry);
 // member list took the contents' place, else LIST_NEXT (the contents are shown again).
 struct DialogAnswer;
 struct DialogAnswerRow;
+struct DialogDialect;
 struct ListForm;
 int HelpTocVerbShow(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+// Any line command beside a row of a help member list: the row's member of the list's help file
+// (ZHELP.SELECTOR) shown, then the list again. LIST_DONE.
+int HelpMemberVerbShow(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+// FIND (repeat 0: from the first title) or RFIND (repeat 1: from title next) of text in the
+// titles of the contents without those about native windows: a title that holds it (any case)
+// becomes the contents' first row (HelpTOC.List.Top). Where an RFIND goes on is returned: after
+// the title found, at the first after a find that found none (after its message), or next as it
+// was for an empty text (after its message: RFIND needs an earlier FIND, FIND a string).
+int HelpTocTitleFind(SessionContext* s, const DialogDialect& d, const std::string& text, int repeat, int next);
 // The contents' answer: the contents' own task dropped, then the walk. 1 when the contents are to
 // be shown again, 0 when a member list took their place.
 int HelpTocAnswerWalk(SessionContext* s, const DialogAnswer& a, const ListForm& f);

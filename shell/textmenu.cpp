@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "core/msg.h"
-#include "core/msgsay.h"
 #include "core/ossvc.h"
 #include "core/optgroups.h"
 #include "core/options.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/msgsay.h"
+#include "core/msg.h"
 
 struct SessionContext;
 

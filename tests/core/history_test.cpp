@@ -1,17 +1,22 @@
 // The command and file histories: what is kept and in which order, the named sets, the file shared
-// by instances, the static lists, and the RPCMD dialog's recall, run and removal.
+// by instances, the static lists, and the RPCMD dialog's recall, run and removal; the stores of file
+// names read as a list's rows, in each way an edition keeps them, and the rows of the favourites and
+// of the recent-file history with the file each row stands for.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/edition.h"
+#include "core/filerows.h"
 #include "core/histfile.h"
+#include "core/history.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "shell/dispatch.h"
-#include "core/history.h"
 #include "shell/rpcmd.h"
+#include "support/edition_scope.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -237,6 +242,118 @@ TEST(Rpcmd, RecallsRunsAgainAndRemoves) {
     EXPECT_EQ(Ui().messages, (std::vector<std::string>{"Not allowed to apply line command to null entry.",
                                                        "Select a single command entry before applying operation."}));
     EXPECT_EQ(TaskTop(t.s), nullptr);
+}
+
+using Rows = std::vector<std::string>;
+
+TEST(HistoryEntries, EachWayOfKeepingAStore) {
+    static const HistoryForm kInFiles[HISTORY_STORES] = {
+        {HISTORY_IN_FILE, "Fav.txt", 8, 0}, {HISTORY_IN_FILE, "Paths.txt", 8, 1}, {HISTORY_IN_FILE, "Types.txt", 8, 0}};
+    struct Case {
+        const char* name;
+        const HistoryForm* forms;  // null: the shared forms
+        int store;
+        std::vector<const char*> added;  // through HistoryAdd, in order
+        Rows rows;
+    } cases[] = {
+        {"a file's, the last added on top", kInFiles, HISTORY_PATHS, {"C:\\one", "D:\\two"}, {"D:\\two", "C:\\one"}},
+        {"a file's, in the order added", kInFiles, HISTORY_TYPES, {"*.cbl", "*.txt"}, {"*.cbl", "*.txt"}},
+        {"an empty file's", kInFiles, HISTORY_PATHS, {}, {}},
+        {"a stack's, the last pushed first", nullptr, HISTORY_PATHS, {"C:\\one", "D:\\two", "C:\\one"}, {"C:\\one", "D:\\two"}},
+        {"an empty stack's", nullptr, HISTORY_TYPES, {}, {}},
+        {"a static list's: none", nullptr, HISTORY_FAVORITES, {}, {}},
+    };
+    const EditionRecord* before = &Edition();
+    for (const Case& c : cases) {
+        TestSession t;
+        EditionRecord edition = *before;
+        edition.historyForms = c.forms;
+        EditionInstall(&edition);
+        VarPut(t.s, "ZFLIST.PATH.SIZE", "10");
+        VarPut(t.s, "ZFLIST.TYPE.SIZE", "10");
+        for (const char* entry : c.added) HistoryAdd(t.s, c.store, entry);
+        EXPECT_EQ(HistoryEntries(t.s, c.store), c.rows) << c.name;
+        EditionInstall(before);
+    }
+}
+
+// A file's entries end at the first empty one, whatever follows it.
+TEST(HistoryEntries, AFilesEntriesEndAtTheFirstEmptyOne) {
+    static const HistoryForm kInFiles[HISTORY_STORES] = {
+        {HISTORY_IN_FILE, "Fav.txt", 8, 0}, {HISTORY_IN_FILE, "Paths.txt", 8, 1}, {HISTORY_IN_FILE, "Types.txt", 8, 1}};
+    const EditionRecord* before = &Edition();
+    TestSession t;
+    EditionRecord edition = *before;
+    edition.historyForms = kInFiles;
+    EditionInstall(&edition);
+    int count = 0;
+    char* const* slots = HistorySlots(t.s, HISTORY_PATHS, &count);
+    StrCopyField(slots[0], 256, "C:\\one");
+    StrCopyField(slots[2], 256, "E:\\after the gap");
+    EXPECT_EQ(HistoryEntries(t.s, HISTORY_PATHS), Rows{"C:\\one"});
+    EditionInstall(before);
+}
+
+// Names cut past 10 characters, two blanks before "In: ".
+const FileRowsForm kForm = {10, "  ", 0, 0, 1};
+
+struct StoreRows : ::testing::Test {
+    TestSession t;
+    SessionContext* s = t.s;
+    EditionScope scope;
+    void SetUp() override {
+        scope.edition.historyForms = kHistoriesInFiles;
+        scope.Install();
+    }
+    std::vector<std::string> Rows(const char* list, int upTo) {
+        std::vector<std::string> rows = {VarGet(s, (std::string(list) + ".0").c_str())};
+        for (int i = 1; i <= upTo; i++) rows.push_back(VarGet(s, (std::string(list) + "." + std::to_string(i)).c_str()));
+        return rows;
+    }
+    std::string FileOf(int (*rowFile)(SessionContext*, const char*, int, char*, int), int row) {
+        char out[256] = "x";
+        return rowFile(s, "L", row, out, sizeof out) == 0 ? out : "-1:" + std::string(out);
+    }
+};
+
+// By name, the row that was left beyond them emptied; the two cut rows lead to their own files.
+TEST_F(StoreRows, FavoritesByNameWithLeftoverRowsEmptied) {
+    int count = 0;
+    char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
+    ASSERT_EQ(count, 8);
+    const char* specs[] = {"C:\\z\\zeta.txt", "C:\\a\\longname_2.txt", "C:\\a\\longname_1.txt"};
+    for (int i = 0; i < 3; i++) StrCopyField(slots[i], 256, specs[i]);
+    VarPut(s, "L.4", "left over");
+    EXPECT_EQ(FavoriteRowsPut(s, kForm, "L"), 3);
+    EXPECT_EQ(Rows("L", 4), (std::vector<std::string>{"3", "longnam...  In: C:\\a\\", "longnam...  In: C:\\a\\",
+                                                       "zeta.txt    In: C:\\z\\", ""}));
+    auto file = [](SessionContext* s, const char* list, int row, char* out, int size) {
+        return FavoriteRowFile(s, kForm, list, row, out, size);
+    };
+    EXPECT_EQ(FileOf(file, 1), "C:\\a\\longname_1.txt");
+    EXPECT_EQ(FileOf(file, 2), "C:\\a\\longname_2.txt");
+    EXPECT_EQ(FileOf(file, 3), "C:\\z\\zeta.txt");
+    EXPECT_EQ(FileOf(file, 4), "-1:");
+}
+
+// The history as its file holds it now, newest first or by name; none written for an empty one.
+TEST_F(StoreRows, RecentFilesReadAnewInHistoryOrderOrByName) {
+    VarPut(s, "L.0", "7");
+    EXPECT_EQ(RecentRowsPut(s, kForm, "L", false), -1);
+    EXPECT_STREQ(VarGet(s, "L.0"), "7") << "nothing written for an empty history";
+
+    FileWrite(t.Path("VynFileHistory.txt"), "C:\\n\\new.txt\r\nC:\\o\\a.txt\r\n");
+    for (bool byName : {false, true}) {
+        SCOPED_TRACE(byName);
+        EXPECT_EQ(RecentRowsPut(s, kForm, "L", byName), 2);
+        const std::string newest = "new.txt  In: C:\\n\\", oldest = "a.txt    In: C:\\o\\";
+        EXPECT_EQ(Rows("L", 2), byName ? (std::vector<std::string>{"2", oldest, newest})
+                                       : (std::vector<std::string>{"2", newest, oldest}));
+        char out[256];
+        ASSERT_EQ(RecentRowFile(s, kForm, "L", byName, 1, out, sizeof out), 0);
+        EXPECT_STREQ(out, byName ? "C:\\o\\a.txt" : "C:\\n\\new.txt");
+        EXPECT_EQ(RecentRowFile(s, kForm, "L", byName, 3, out, sizeof out), -1);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // A list's rows as variables: the rows and count put, rows beyond the count left alone, and the
-// rows read back by the count.
+// rows read back by the count; and the lists of recent values, which keep what they hold across
+// restarts and give an empty list its first value.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/listrows.h"
@@ -46,6 +48,25 @@ TEST(ListRows, ReadBackByTheCountAsItStands) {
     for (const auto& c : cases) {
         VarPut(t.s, "Some.List.0", c.count);
         EXPECT_EQ(c.rows, ListRowsGet(t.s, "Some.List")) << "count '" << c.count << "'";
+    }
+}
+
+TEST(ListVars, ListVariablesKeepWhatTheyHold) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> before, after;
+    } cases[] = {
+        {{}, {{"L.SIZE", "10"}, {"L.0", "1"}, {"L.1", "first"}, {"L.2", ""}, {"L.10", ""}}},
+        {{{"L.0", "3"}, {"L.1", "kept"}, {"L.3", "three"}, {"L.SIZE", "4"}},
+         {{"L.SIZE", "10"}, {"L.0", "3"}, {"L.1", "kept"}, {"L.3", "three"}}},
+    };
+    for (const Case& c : cases) {
+        TestSession t;
+        for (const auto& v : c.before) VarPut(t.s, v.first, v.second);
+        ListVarInit(t.s, "L", "first");
+        for (const auto& v : c.after) {
+            EXPECT_STREQ(VarGet(t.s, v.first), v.second) << v.first;
+            EXPECT_EQ(static_cast<int>(VarFindOrCreate(t.s, v.first)->persistent), 1) << v.first;
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 // Option groups: each group written and read back, malformed lines and values refused with a
-// message naming the file, the keyword and the value; window position files and WINDOW.
+// message naming the file, the keyword and the value; window position files and WINDOW; the Filters
+// group kept as pairs (a file read and written back byte for byte, the built-in filters without a
+// file, and a line past the twelfth reported by its id).
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -16,6 +19,7 @@
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/options.h"
+#include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "core/winpos.h"
@@ -23,6 +27,7 @@
 #include "edit/profile.h"
 #include "shell/menus.h"
 #include "shell/windowcmd.h"
+#include "shown.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -615,6 +620,44 @@ TEST(WindowCommand, PresetsNamesAndRefusals) {
         ASSERT_EQ(Ui().messages.size(), 1u);
         EXPECT_EQ(Ui().messages[0], "WINDOW command not allowed when Vyn is maximized.");
     }
+}
+
+struct FilterPairs : ::testing::Test {
+    TestSession t;
+    SessionContext* s = t.s;
+    std::string user, all, inst;
+    void SetUp() override {
+        t.OptionDirsSplit(&user, &all, &inst);
+        g_shown.clear();
+    }
+    std::string File() { return FileRead(user + "\\vynoptions.filters.txt"); }
+};
+
+TEST_F(FilterPairs, ReadAndWrittenBackByteForByte) {
+    const std::string file = "*.* All Files\r\n*.cbl;*.cpy COBOL  All  \r\n*.txt Text\r\n";
+    FileWrite(user + "\\vynoptions.filters.txt", file);
+    FilterPairsRead(s, Shown);
+    EXPECT_STREQ(VarGet(s, "ZFILTERS.FILETYPE.2"), "*.cbl;*.cpy");
+    EXPECT_STREQ(VarGet(s, "ZFILTERS.ANNOTATE.2"), "COBOL  All  ");
+    FilterPairsWrite(s);
+    EXPECT_EQ(File(), file);
+    EXPECT_TRUE(g_shown.empty());
+}
+
+TEST_F(FilterPairs, WithoutAFileTheBuiltInOnesAndPastTheTwelfthSaidByItsId) {
+    FilterPairsRead(s, Shown);
+    EXPECT_STREQ(VarGet(s, "ZFILTERS.FILETYPE.1"), "*.*");
+    EXPECT_STREQ(VarGet(s, "ZFILTERS.ANNOTATE.11"), "COBOL All");
+    EXPECT_STREQ(VarGet(s, "ZFILTERS.FILETYPE.12"), "");
+
+    std::string fourteen;
+    for (int n = 1; n <= 14; n++) fourteen += "*." + std::to_string(n) + " Type " + std::to_string(n) + "\n";
+    FileWrite(user + "\\vynoptions.filters.txt", fourteen);
+    FilterPairsRead(s, Shown);
+    EXPECT_STREQ(VarGet(s, "ZFILTERS.ANNOTATE.12"), "Type 12");
+    EXPECT_STREQ(VarGet(s, "ZFILTERS.FILETYPE.13"), "");
+    EXPECT_EQ(g_shown, std::vector<std::string>{"OPTIONS96: vynoptions.filters.txt, line 13:\nonly 12 filters are "
+                                                "kept; this line and the ones after it are left out."});
 }
 
 }  // namespace

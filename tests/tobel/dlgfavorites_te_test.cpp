@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/history.h"
-#include "core/storerows.h"
 #include "dialogs/fileopen.h"
 #include "dialogs/filerowremove.h"
 #include "edit/editrec.h"

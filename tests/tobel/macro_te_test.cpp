@@ -9,7 +9,6 @@
 #include "core/edition.h"
 #include "core/history.h"
 #include "core/ui.h"
-#include "macro/macroqueue.h"
 #include "macro/macrorun.h"
 #include "macro/service.h"
 #include "shell/dispatch.h"

@@ -4,14 +4,14 @@
 #pragma once
 #include <cstdint>
 
-#include "core/filterpairs.h"
 #include "core/menubar.h"
+#include "core/optgroups.h"
 
 struct FiltersForm;
 struct OptKeyMapGroup;
 struct SessionContext;
 
-// Filters, kept as pairs (core/filterpairs.h): FilterPairsRead with this edition's messages, and
+// Filters, kept as pairs (core/optgroups.h): FilterPairsRead with this edition's messages, and
 // FilterPairsWrite.
 const int FILTERS_TE_MAX = FILTER_PAIRS_MAX;
 void FiltersOptRead(SessionContext* s);

@@ -2,8 +2,8 @@
 // group in its order, the defaults of the option variables still empty and the colour scheme.
 #pragma once
 
-#include "core/listvars.h"
-#include "core/popupcmds.h"
+#include "core/itemlist.h"
+#include "core/listrows.h"
 
 struct SessionContext;
 struct OptKeyword;

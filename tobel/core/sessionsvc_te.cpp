@@ -11,7 +11,6 @@
 #include "core/history.h"
 #include "core/ossvc.h"
 #include "core/session.h"
-#include "core/strquotes.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/recentdlg.h"

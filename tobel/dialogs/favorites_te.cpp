@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/storerows.h"
+#include "core/history.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/favoritenew.h"

@@ -8,8 +8,6 @@
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
 #include "shell/help.h"
-#include "shell/helpmember.h"
-#include "shell/helptocfind.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/core/msg_te.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/filerows.h"
-#include "core/storerows.h"
+#include "core/history.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/filerowremove.h"

@@ -4,7 +4,7 @@
 
 #include "core/msg.h"
 #include "core/ui.h"
-#include "edit/datalineafter.h"
+#include "edit/lineset.h"
 #include "editcmd/tagfind.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"

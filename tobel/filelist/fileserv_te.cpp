@@ -5,8 +5,6 @@
 #include "core/tasks.h"
 #include "core/session.h"
 #include "filelist/fileserv.h"
-#include "filelist/fsresult.h"
-#include "filelist/renamecommit.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/core/msg_te.h"

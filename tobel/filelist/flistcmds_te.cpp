@@ -13,7 +13,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "filelist/flist.h"
-#include "filelist/flistlcmdtyped.h"
+#include "filelist/flistlcmd.h"
 #include "filelist/flistpcmdswitch.h"
 #include "filelist/flistview.h"
 #include "tobel/filelist/flistlcmd_te.h"

@@ -7,7 +7,6 @@
 #include "core/calls.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "macro/macroqueue.h"
 #include "macro/macrorun.h"
 #include "macro/service.h"
 #include "tobel/dialogs/dialogrun_te.h"

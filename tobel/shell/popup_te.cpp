@@ -20,7 +20,6 @@
 #include "filelist/flistbar.h"
 #include "filelist/flistkeys.h"
 #include "filelist/flistlayout.h"
-#include "filelist/flistpick.h"
 #include "filelist/flistpopup.h"
 #include "filelist/flistview.h"
 #include "shell/menubaritem.h"
