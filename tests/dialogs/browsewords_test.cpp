@@ -7,7 +7,7 @@
 
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/browsewords.h"
+#include "dialogs/browsebutton.h"
 #include "support/ui_script.h"
 
 namespace {

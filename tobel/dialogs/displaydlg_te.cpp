@@ -2,7 +2,7 @@
 #include "tobel/dialogs/displaydlg_te.h"
 
 #include "core/session.h"
-#include "dialogs/displayopt.h"
+#include "dialogs/displaydlg.h"
 #include "dialogs/editneeded.h"
 #include "dialogs/filecmddlg.h"
 #include "edit/editrec.h"

@@ -9,7 +9,7 @@
 #include "dialogs/listwalk.h"
 #include "dialogs/savedeldlg.h"
 #include "dialogs/sortaction.h"
-#include "dialogs/tasklistpanels.h"
+#include "dialogs/tasklist.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/edit/editarea_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
