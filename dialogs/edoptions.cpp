@@ -10,6 +10,7 @@
 #include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
+#include "core/popupcmds.h"
 #include "core/session.h"
 #include "core/strblanks.h"
 #include "core/tasks.h"
@@ -249,10 +250,10 @@ const int kPopupRow = 2;
 const char* const kMayLack[] = {"NoMatchOnFileProf", "PopupCommands", nullptr};
 
 // The joined pop-up commands (PopupCmdsPropertyAdd's text).
-std::string PopupCmdsJoined(SessionContext* s, const EditOptionsForm& f, int* count) {
+std::string PopupCmdsJoined(SessionContext* s, int* count) {
     std::string joined;
     *count = 0;
-    for (int n = 1; n <= f.popupMax; n++) {
+    for (int n = 1; n <= EDIT_POPUP_COMMANDS; n++) {
         char var[32];
         snprintf(var, sizeof var, "ZEDIT.POPUP.%d", n);
         const char* command = VarGet(s, var);
@@ -285,7 +286,7 @@ void SheetValuesRefresh(SessionContext* s, const EditOptionsForm& f) {
         StrCopyField(item->value, PropChoiceSpelled(item, VarGet(s, kSheetRows[i].var)));
     }
     int count;
-    const std::string joined = PopupCmdsJoined(s, f, &count);
+    const std::string joined = PopupCmdsJoined(s, &count);
     PropSheetItem* popup = PropSheetItemFind(sheet, kSheetRows[kPopupRow].name);
     if (popup && joined.size() <= static_cast<size_t>(PS_VALUE_MAX)) StrCopyField(popup->value, joined.c_str());
 }
@@ -295,7 +296,7 @@ void SheetValuesRefresh(SessionContext* s, const EditOptionsForm& f) {
 int PopupCmdsPropertyAdd(SessionContext* s, PropSheet* sheet, const EditorOptionRow& row, const void* context) {
     const EditOptionsForm& f = *static_cast<const EditOptionsForm*>(context);
     int count;
-    const std::string joined = PopupCmdsJoined(s, f, &count);
+    const std::string joined = PopupCmdsJoined(s, &count);
     // A property holds PS_VALUE_MAX characters: a longer list is left out of the sheet, and kept.
     if (joined.size() > static_cast<size_t>(PS_VALUE_MAX)) {
         DialectSayF(*f.dialect, s, "DLGEDITOR10",

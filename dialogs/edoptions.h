@@ -84,7 +84,6 @@ struct EditOptionsForm {
     const DialogDialect* dialect;                           // its messages
     void (*show)(SessionContext* s);                        // shows the session's current sheet
     void (*popupSet)(SessionContext* s, const char* text);  // keeps a pop-up command list
-    int popupMax;                                           // ZEDIT.POPUP.1 .. of the numbered commands
 };
 
 // The sheet built from the current values and shown (unless a row other than NoMatchOnFileProf

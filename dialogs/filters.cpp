@@ -189,32 +189,38 @@ namespace {
 std::string Indexed(const char* prefix, int n) { return std::string(prefix) + "." + std::to_string(n); }
 std::string Get(SessionContext* s, const char* prefix, int n) { return VarGet(s, Indexed(prefix, n).c_str()); }
 
+// Where the filters and the dialog's fields are.
+const char kTypeVar[] = "ZFILTERS.FILETYPE";
+const char kNoteVar[] = "ZFILTERS.ANNOTATE";
+const char kTypeField[] = "Filters.Filetype";
+const char kNoteField[] = "Filters.Annotate";
+
 }  // namespace
 
-void FilterFieldsPut(SessionContext* s, const FilterFieldsForm& f) {
-    for (int n = 1; n <= f.filters->max; n++) {
-        VarPut(s, Indexed(f.typeField, n).c_str(), Get(s, f.typeVar, n).c_str());
-        VarPut(s, Indexed(f.noteField, n).c_str(), Get(s, f.noteVar, n).c_str());
+void FilterFieldsPut(SessionContext* s, const FiltersForm& f) {
+    for (int n = 1; n <= f.max; n++) {
+        VarPut(s, Indexed(kTypeField, n).c_str(), Get(s, kTypeVar, n).c_str());
+        VarPut(s, Indexed(kNoteField, n).c_str(), Get(s, kNoteVar, n).c_str());
     }
 }
 
-void FilterFieldsPlace(SessionContext* s, const FilterFieldsForm& f) {
+void FilterFieldsPlace(SessionContext* s, const FiltersForm& f) {
     std::vector<FilterEntry> entries;
-    for (int n = 1; n <= f.filters->max; n++) {
-        const std::string type = Get(s, f.typeField, n);
+    for (int n = 1; n <= f.max; n++) {
+        const std::string type = Get(s, kTypeField, n);
         if (type.empty()) continue;
-        std::string annotation = Get(s, f.noteField, n);
+        std::string annotation = Get(s, kNoteField, n);
         for (char& c : annotation)
             if (c == '/') c = ' ';
         // The chooser needs a description: a filter without one is listed under its file type.
         if (annotation.find_first_not_of(' ') == std::string::npos) annotation = type;
         entries.push_back({annotation, type});
     }
-    FiltersPlace(s, *f.filters, entries);
+    FiltersPlace(s, f, entries);
 }
 
-void FiltersResetAnswer(SessionContext* s, const FilterFieldsForm& f, const DialogDialect& d) {
-    FiltersReset(s, *f.filters);
+void FiltersResetAnswer(SessionContext* s, const FiltersForm& f, const DialogDialect& d) {
+    FiltersReset(s, f);
     char shown[64];
     if (UiDialogShown(s, shown, sizeof shown) && !strcmp(shown, "FILTERS")) DialogShowAgain(s, d, DLG_AGAIN_BACK, "FILTERS");
 }

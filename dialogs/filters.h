@@ -42,22 +42,15 @@ void FiltersReset(SessionContext* s, const FiltersForm& f);
 // ---------------------------------------------------------------------------------------------
 // A Filters dialog that shows each filter as two fields of a row, its file types and its
 // description: the fields filled from the filters kept, and the filters placed from the fields.
+// Filter n is ZFILTERS.FILETYPE.<n> and ZFILTERS.ANNOTATE.<n> (core/filterpairs.h), row n's fields
+// Filters.Filetype.<n> and Filters.Annotate.<n>, n from 1 to the filters form's max.
 
-// Where the filters and the dialog's fields are: filter n is <typeVar>.<n> and <noteVar>.<n>, row
-// n's fields <typeField>.<n> and <noteField>.<n>, n from 1 to the filters form's max.
-struct FilterFieldsForm {
-    const FiltersForm* filters;
-    const char* typeVar;    // "ZFILTERS.FILETYPE"
-    const char* noteVar;    // "ZFILTERS.ANNOTATE"
-    const char* typeField;  // "Filters.Filetype"
-    const char* noteField;  // "Filters.Annotate"
-};
 // Each row's fields from its filter.
-void FilterFieldsPut(SessionContext* s, const FilterFieldsForm& f);
+void FilterFieldsPut(SessionContext* s, const FiltersForm& f);
 // The rows with file types become filters 1, 2, ... in order (FiltersPlace, which writes the
 // group): a "/" in a description becomes a blank, and a row without a description is listed
 // under its file types.
-void FilterFieldsPlace(SessionContext* s, const FilterFieldsForm& f);
+void FilterFieldsPlace(SessionContext* s, const FiltersForm& f);
 // CLEARVYNFILTERS: the one filter All Files (*.*) left and written; when it is the FILTERS dialog
 // that the screen shows, that dialog is done (typed elsewhere, what is shown stays).
-void FiltersResetAnswer(SessionContext* s, const FilterFieldsForm& f, const DialogDialect& d);
+void FiltersResetAnswer(SessionContext* s, const FiltersForm& f, const DialogDialect& d);

@@ -85,7 +85,9 @@ TEST_F(ProfileList, DeleteOfAFileThatStaysIsSaid) {
     LineType(RowOf("CBL"), "d");
     Enter();
     CloseHandle(held);
-    EXPECT_NE(Said().find("DLGFILEPROF15: Unable to delete '" + file + "'"), std::string::npos) << Said();
+    // The file is named as the list names a profile's file, in small letters.
+    EXPECT_NE(Said().find("DLGFILEPROF15: Unable to delete '" + all + "\\vynfileprof.cbl.txt'"), std::string::npos)
+        << Said();
     EXPECT_TRUE(Exists(file));
     EXPECT_EQ(Top(), "dialog:FPTYPE") << "the list again";
     EXPECT_EQ(RowOf("CBL"), 4);

@@ -9,7 +9,7 @@
 
 namespace {
 
-const EditOptionsForm kForm = {&kDialectTe, PropSheetRunTe, PopupCmdsSet, EDIT_POPUP_COMMANDS};
+const EditOptionsForm kForm = {&kDialectTe, PropSheetRunTe, PopupCmdsSet};
 
 }  // namespace
 

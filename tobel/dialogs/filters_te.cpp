@@ -17,10 +17,6 @@
 
 namespace {
 
-// This edition's filters, a row of the dialog each.
-const FilterFieldsForm kFilterFields = {&kFiltersFormTe, "ZFILTERS.FILETYPE", "ZFILTERS.ANNOTATE", "Filters.Filetype",
-                                        "Filters.Annotate"};
-
 // The two histories of the File List panel's fields: a path ends the File List shown and opens
 // one on it; a type ends it and launches one of that type from the fields.
 const FlistHistoryForm kPathHistory = {&kDialectTe, "FlistHistoryPath", "Path", HISTORY_PATHS, "ZFLISTPXBPATH", 0,
@@ -42,16 +38,16 @@ void HistoryCommit(SessionContext* s, const FlistHistoryForm& f) {
 // Filters
 
 void DlgFiltersOpenTe(SessionContext* s) {
-    FilterFieldsPut(s, kFilterFields);
+    FilterFieldsPut(s, kFiltersFormTe);
     DialogRunTe(s, "filters");
 }
 
 void DlgFiltersCommitTe(SessionContext* s) {
-    FilterFieldsPlace(s, kFilterFields);
+    FilterFieldsPlace(s, kFiltersFormTe);
     PanelBack(s);
 }
 
-void FiltersResetCmd(SessionContext* s) { FiltersResetAnswer(s, kFilterFields, kDialectTe); }
+void FiltersResetCmd(SessionContext* s) { FiltersResetAnswer(s, kFiltersFormTe, kDialectTe); }
 
 // ---------------------------------------------------------------------------------------------
 // Histories
