@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/actionkeys.h"
 #include "core/calls.h"
@@ -239,4 +241,31 @@ void EnterKeyAnswer(SessionContext* s, const EnterKeyForm& f) {
     f.taken(s);
     CallMainTitleUpdate(s, s->titleText);
     DialogShowAgain(s, *f.dialect, DLG_AGAIN_BACK, "ENTERKEY");
+}
+
+// ---------------------------------------------------------------------------------------------
+// A key map dialog of a panel screen: key variables into the fields and back, and the option
+// group written.
+
+// Each key of the dialog with its field.
+static std::vector<std::pair<std::string, std::string>> KeyFields(const KeyMapFieldsForm& d) {
+    std::vector<std::string> names;
+    d.group.names(&names);
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const std::string& var : names) {
+        const std::string key = var.substr(var.find('.') + 1);
+        if (!(d.ctrl && KeyCtrlReservedText(key.c_str()))) fields.emplace_back(key, std::string(d.stem) + ".Key" + key);
+    }
+    return fields;
+}
+
+void KeyMapFieldsFill(SessionContext* s, const KeyMapFieldsForm& d) {
+    for (const auto& f : KeyFields(d))
+        VarPut(s, f.second.c_str(), VarGet(s, (std::string("Z") + d.map + "." + f.first).c_str()));
+}
+
+void KeyMapFieldsStore(SessionContext* s, const KeyMapFieldsForm& d) {
+    std::vector<KeyMapAnswer> answer;
+    for (const auto& f : KeyFields(d)) answer.push_back({f.first, VarGet(s, f.second.c_str())});
+    KeyMapStore(s, d.map, answer, d.group);
 }
