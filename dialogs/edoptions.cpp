@@ -126,8 +126,7 @@ int EditorOptionRowsApply(SessionContext* s, const EditorOptionRow* rows, int co
         }
     }
     EditWndLayout(s);
-    TaskNode* top = TaskTop(s);
-    if (top && top->kind == TASK_EDIT && top->edit) EditFrameBuild(top->edit);
+    if (EditRecord* e = EditOfTopTask(s)) EditFrameBuild(e);
     return rc;
 }
 

@@ -128,15 +128,12 @@ std::string FPTypePathFileDelete(SessionContext* s, const DialogAnswerRow&, cons
     return found;
 }
 
-// The text of row n of the list.
-static std::string ListRow(SessionContext* s, int n) { return VarGet(s, ("FPType.List." + std::to_string(n)).c_str()); }
-
 // The directory whose profiles row n lists: the one of the last marker row above it, or the only
 // directory of ZPATH.FILEPROFILES when the list has no markers.
 static std::string RowDirectory(SessionContext* s, int n) {
     int location = 0;
     for (int i = 1; i < n; i++)
-        if (ListRow(s, i)[0] == '<') location++;
+        if (DialogListEntryOf(s, "FPType.List", i)[0] == '<') location++;
     std::string dir = location ? VarGet(s, ("FPType.Path" + std::to_string(location)).c_str()) : VarGet(s, kPathVar);
     if (!location) dir = dir.substr(0, dir.find(';'));
     if (!dir.empty() && dir.back() != '\\') dir += '\\';

@@ -187,7 +187,6 @@ void DlgFilters2Commit(SessionContext* s) {
 namespace {
 
 std::string Indexed(const char* prefix, int n) { return std::string(prefix) + "." + std::to_string(n); }
-std::string Get(SessionContext* s, const char* prefix, int n) { return VarGet(s, Indexed(prefix, n).c_str()); }
 
 // Where the filters and the dialog's fields are.
 const char kTypeVar[] = "ZFILTERS.FILETYPE";
@@ -199,17 +198,17 @@ const char kNoteField[] = "Filters.Annotate";
 
 void FilterFieldsPut(SessionContext* s, const FiltersForm& f) {
     for (int n = 1; n <= f.max; n++) {
-        VarPut(s, Indexed(kTypeField, n).c_str(), Get(s, kTypeVar, n).c_str());
-        VarPut(s, Indexed(kNoteField, n).c_str(), Get(s, kNoteVar, n).c_str());
+        VarPut(s, Indexed(kTypeField, n).c_str(), DialogListEntryOf(s, kTypeVar, n).c_str());
+        VarPut(s, Indexed(kNoteField, n).c_str(), DialogListEntryOf(s, kNoteVar, n).c_str());
     }
 }
 
 void FilterFieldsPlace(SessionContext* s, const FiltersForm& f) {
     std::vector<FilterEntry> entries;
     for (int n = 1; n <= f.max; n++) {
-        const std::string type = Get(s, kTypeField, n);
+        const std::string type = DialogListEntryOf(s, kTypeField, n);
         if (type.empty()) continue;
-        std::string annotation = Get(s, kNoteField, n);
+        std::string annotation = DialogListEntryOf(s, kNoteField, n);
         for (char& c : annotation)
             if (c == '/') c = ' ';
         // The chooser needs a description: a filter without one is listed under its file type.

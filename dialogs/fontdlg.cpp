@@ -317,8 +317,7 @@ void FontSetCommand(SessionContext* s, const char* operand) {
         // The screen's font: its text, its layout and the bars beside it.
         UiEditFontSet(s);
         EditWndLayout(s);
-        TaskNode* top = TaskTop(s);
-        if (top && top->kind == TASK_EDIT && top->edit) EditFrameBuild(top->edit);
+        if (EditRecord* e = EditOfTopTask(s)) EditFrameBuild(e);
         UiLayoutChanged(s, UI_PART_COMMAND_FONT);
         s->taskBarRefresh = 1;
         CallTaskBarUpdate(s);
