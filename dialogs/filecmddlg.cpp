@@ -10,7 +10,6 @@
 #include "core/strquotes.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
-#include "dialogs/editneeded.h"
 #include "dialogs/import.h"
 #include "dialogs/listwalk.h"
 #include "edit/editrec.h"

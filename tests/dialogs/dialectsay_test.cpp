@@ -8,7 +8,6 @@
 
 #include "core/msg.h"
 #include "core/msgsay.h"
-#include "dialogs/editneeded.h"
 #include "dialogs/listwalk.h"
 #include "support/ui_script.h"
 

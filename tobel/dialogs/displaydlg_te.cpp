@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "dialogs/displaydlg.h"
-#include "dialogs/editneeded.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/filecmddlg.h"
 #include "edit/editrec.h"
 #include "tobel/core/chrome_te.h"

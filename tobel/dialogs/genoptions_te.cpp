@@ -3,7 +3,6 @@
 
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/editneeded.h"
 #include "dialogs/genoptions.h"
 #include "dialogs/hexin.h"
 #include "dialogs/labels.h"
