@@ -191,8 +191,8 @@ int TaskPanelRowsPut(SessionContext* s, const TaskPanelForm& f, const std::vecto
         if (p.edit || p.flist) counted++;
     }
     if (counted > 1) {
-        TaskListRowsPut(s, f.list, items);
-        VarPut(s, (std::string(f.list) + ".Top").c_str(), "0");
+        TaskListRowsPut(s, kTaskPanelList, items);
+        VarPut(s, (std::string(kTaskPanelList) + ".Top").c_str(), "0");
         return 0;
     }
     DialogShowAgain(s, *f.dialect, DLG_AGAIN_PANEL, "TASKLIST");

@@ -47,16 +47,17 @@ struct TaskPanel {
     EditRecord* edit;
     FList* flist;
 };
+// The variables of the list of panels: the TASKLIST dialog's list.
+inline constexpr char kTaskPanelList[] = "TaskList.List";
 // How a screen shows a panel of the list again and tells the user.
 struct TaskPanelForm {
     const DialogDialect* dialect;
-    const char* list;          // the list's variables ("TaskList.List")
     const char* flistCommand;  // shows the File List of the path that follows it ("swapflist")
     const char* editCommand;   // shows the edit of the file that follows it ("swapdirect")
 };
-// The list's rows from the top (a File List of several paths counts, and has no row): 0. With
-// fewer than two edits and File Lists no rows are put, the panel on top is shown again and
-// TASKLIST05 says why: -1.
+// The rows of the list (kTaskPanelList) from the top (a File List of several paths counts, and has
+// no row): 0. With fewer than two edits and File Lists no rows are put, the panel on top is shown
+// again and TASKLIST05 says why: -1.
 int TaskPanelRowsPut(SessionContext* s, const TaskPanelForm& f, const std::vector<TaskPanel>& panels);
 // ENTER on the list: a File List's row is shown again whatever its line command; S beside an edit's
 // row shows that edit once its file is whole after the arrow. Another command beside an edit, or
