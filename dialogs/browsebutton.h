@@ -1,5 +1,5 @@
 // A dialog's browse button: a chooser whose answer goes into the dialog's variables, after which the
-// dialog is shown again from them.
+// dialog is shown again from them; and the buttons of dialogs named by the command each one runs.
 #pragma once
 
 struct SessionContext;
@@ -43,3 +43,19 @@ struct BrowseForm {
 // form says. With reshowAnswer, what the dialog shown again answered (0 when it was not shown);
 // else 1 when the variables were put, else 0.
 int BrowseButtonRun(SessionContext* s, const BrowseButton& b, const BrowseForm& f);
+
+// ---------------------------------------------------------------------------------------------
+// The browse buttons of dialogs named by the command each one runs (CODBACKUPFROM, CODCMPFOLD,
+// ...): the chooser each opens and the variables of its dialog that get the answer.
+
+// How a screen shows its dialog again after one of these buttons.
+struct BrowseWordForm {
+    // The dialog shown again from its variables, the fields typed so far taken first.
+    BrowseForm again;
+    // The dialog shown again as it is, its fields not taken: a key typed stays in its field alone.
+    BrowseForm asShown;
+};
+
+// Runs the button of the command word (upper case) in the form: 1, or 0 when no button has the
+// word.
+int BrowseWordRun(SessionContext* s, const char* word, const BrowseWordForm& f);

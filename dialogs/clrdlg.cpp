@@ -1,6 +1,7 @@
 // The colorization dialogs: ClrType and its operations, ClrNew, ClrMode, ClrWord with Words and
-// WordNew, ClrField, and the palette. The colorization in editing is read and written only
-// through the colorization file's own reader and writer (edit/clrspec.h).
+// WordNew, ClrField, the palette, a new colorization and a word set's list. The colorization in
+// editing is read and written only through the colorization file's own reader and writer
+// (edit/clrspec.h).
 #include "dialogs/clrdlg.h"
 
 #include <windows.h>
@@ -26,11 +27,11 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "dialogs/clrwordset.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
 #include "edit/clrspec.h"
+#include "filelist/filehead.h"
 
 namespace {
 
@@ -654,4 +655,43 @@ void ClrPaletteEdit(SessionContext* s) {
             VarPutInt(s, Name("ZCOLOR.PALETTE.%02d", i).c_str(), static_cast<long>(s->palette[i]));
     TaskNew(s, "dialog", "ClrPalette");
     TaskPop(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A new colorization taken into editing, and the word list of one of its word sets.
+
+int ClrTypeNewTake(SessionContext* s, const char* typed) {
+    // A name that is no file name part, or that of a colorization there is, would be written
+    // outside the path or over that colorization when the editor saves. Nothing typed: nothing done.
+    std::string name;
+    if (const int rc = ClrTypeNameTake(s, typed, nullptr, &name)) return rc;
+    ClrEditForget(s);
+    s->clrEditSpec = ClrSpecNew(name.c_str());
+    return 0;
+}
+
+int ClrWordSetTake(SessionContext* s, const DialogDialect& d, const char* msgId, const char* listVar) {
+    ClrSpec* c = s->clrEditSpec;
+    if (!c) {
+        d.say(s, msgId, "No colorization is being edited: choose one with E in the colorization list.");
+        return -1;
+    }
+    const std::string text = VarGet(s, "ZWORDSET");
+    int32_t set = 1;
+    if (!text.empty() && text != "0" && NumberOperand(text.c_str(), 1, CLR_WORD_SETS, &set) != 0) {
+        DialectSayF(d, s, msgId, "Word set must be a number from 1 to %d:  '%s'", CLR_WORD_SETS, text.c_str());
+        return -1;
+    }
+    ClrWordSetListFill(s, set - 1, listVar);
+    return 0;
+}
+
+void ClrWordDelete(SessionContext* s, const char* word) {
+    ClrSpec* c = s->clrEditSpec;
+    if (ClrWordRemove(&c->wordSets[s->clrEditWordSet], word)) ClrSpecWrite(s, c);
+}
+
+int ClrVerbWordDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    ClrWordDelete(s, row.text.c_str());
+    return LIST_AGAIN;
 }

@@ -8,7 +8,7 @@
 
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/dialogchoices.h"
+#include "dialogs/cellanswers.h"
 
 namespace {
 

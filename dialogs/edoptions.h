@@ -1,8 +1,11 @@
 // The editor options: the EDITOR property sheet of the ZEDIT options (each changed row stored,
 // acted on and written to the Editor options file at once), the edopt chooser that leads to it,
-// and EDITHELP, the chooser of the Edit help pages.
+// EDITHELP, the chooser of the Edit help pages, and the Editor Options sheet of a panel screen
+// (EDITOPTIONS), whose rows are put as the EDITOR sheet's are.
 #pragma once
 
+struct DialogDialect;
+struct EditorOptionRow;
 struct PropSheet;
 struct SessionContext;
 
@@ -52,3 +55,41 @@ void DlgEdOptCommit(SessionContext* s);
 void DlgEditHelpOpen(SessionContext* s);
 // The help page of the button pushed is shown; the dialog's task is popped.
 void DlgEditHelpCommit(SessionContext* s);
+
+// ---------------------------------------------------------------------------------------------
+// The rows of an editor options sheet put as its properties, each with its type and the value its
+// variable holds, as both editions' Editor Options sheets are built.
+
+// How a sheet's rows are put beside the plain ones.
+struct EditorOptionRowsForm {
+    // The property of a row whose effect is EDOPT_OWN, added to the sheet: what PropertyAdd
+    // answered (null: its variable's value, as any row).
+    int (*ownAdd)(SessionContext* s, PropSheet* sheet, const EditorOptionRow& row, const void* context);
+    const void* context;          // handed to ownAdd
+    const char* const* mayLack;   // the rows (by name, null-ended) the sheet is whole without; null: none
+};
+
+// Each row's property added to the sheet, in order. The count of the rows refused (after their
+// messages), those the form lets the sheet lack not counted: 0 when the sheet is whole.
+int EditorOptionRowsAdd(SessionContext* s, PropSheet* sheet, const EditorOptionRow* rows, int count,
+                        const EditorOptionRowsForm& f);
+
+// ---------------------------------------------------------------------------------------------
+// The Editor Options sheet (EDITOPTIONS): one property per editor setting, each applied to its ZEDIT
+// variable and the Editor options file as soon as its editor is committed, and the edit pop-up
+// commands shown joined from their numbered variables.
+
+// How an edition words the sheet's messages and shows it.
+struct EditOptionsForm {
+    const DialogDialect* dialect;     // its messages
+    void (*show)(SessionContext* s);  // shows the session's current sheet
+};
+
+// The sheet built from the current values and shown (unless a row other than NoMatchOnFileProf
+// or PopupCommands was refused, after its message; the sheet is then freed). The sheet keeps f for
+// its apply step: f lives as long as the program.
+void EditOptionsSheetOpen(SessionContext* s, const EditOptionsForm& f);
+// "Name=value" of one row (the name compared exactly): stored with its effect and the Editor
+// options file written, the open sheet's rows shown with their values, 0; -1 when there is no '='
+// or no such row (nothing written). The edit on top is redrawn in every case.
+int EditOptionsSheetApply(SessionContext* s, const char* text, const EditOptionsForm& f);

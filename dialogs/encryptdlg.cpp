@@ -205,8 +205,7 @@ int DecryptedFileOpen(SessionContext* s, const char* file, const char* key) {
     if (PathQuoteForCommand(clear, quoted, sizeof quoted) != 0) quoted[0] = 0;
     snprintf(command, sizeof command, "%s %s", verb, quoted);
     if (quoted[0]) CallPcmdExecute(s, command);
-    TaskNode* top = TaskTop(s);
-    EditRecord* e = (top && top->kind == TASK_EDIT) ? top->edit : nullptr;
+    EditRecord* e = EditOfTopTask(s);
     if (!e || _stricmp(e->fullName, clear) != 0) {
         FileShredQuiet(clear);
         MsgShowF(s, "", "Unable to edit clear text file:\n%s", clear);

@@ -1,4 +1,4 @@
-// The dialogs whose answer names a file that a command of the edit on top acts on.
+// The dialogs whose answer names a file that a command of the edit on top acts on, and COPYL's start.
 #include "dialogs/filecmddlg.h"
 
 #include <cstdio>
@@ -87,4 +87,15 @@ int SaveAsAnswer(SessionContext* s, const DialogDialect& d) {
     char target[VYN_PATH_MAX];
     if (EditSaveAsTarget(s, e, name, target, sizeof target) != 0) return -1;
     return EditSaveAsTo(s, e, target, "SAVEAS not allowed to change file type, use rename");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The start of the CopyL dialog: only over an edit, its line numbers and note flag made new.
+
+int CopyLStart(SessionContext* s, const DialogDialect& d) {
+    if (!DialogEditNeeded(s, d, "DLGCOPYL5", "COPYL")) return -1;
+    VarPut(s, "CopyL.FromLineNumber", "");
+    VarPut(s, "CopyL.ToLineNumber", "");
+    VarPut(s, "CopyL.AsNotes", "FALSE");
+    return 0;
 }

@@ -1,6 +1,7 @@
 // The dialogs whose answer names a file that a command of the edit on top acts on (CREATE, REPLACE,
-// COPYL, SAVEAS): the command is built with the file in double quotes, which no file name holds, so that
-// nothing of the name becomes another operand or another command, and run from the edit.
+// COPYL, SAVEAS), COPYL's only over an edit: the command is built with the file in double quotes,
+// which no file name holds, so that nothing of the name becomes another operand or another
+// command, and run from the edit.
 #pragma once
 
 struct DialogDialect;
@@ -26,3 +27,10 @@ void CopyLAnswer(SessionContext* s, const DialogDialect& d);
 // relative to the edited file's folder unless fully qualified) through the shared SAVEAS steps, and
 // continued as that file. 0 when saved, -1 after saying why not.
 int SaveAsAnswer(SessionContext* s, const DialogDialect& d);
+
+// ---------------------------------------------------------------------------------------------
+// The start of the CopyL dialog: only over an edit, its line numbers and note flag made new.
+
+// The CopyL fields made ready for a new answer: no line numbers, AsNotes "FALSE". 0, or -1 after
+// the refusal of DLGCOPYL5 in the dialect's words when no edit is on top (the fields untouched).
+int CopyLStart(SessionContext* s, const DialogDialect& d);

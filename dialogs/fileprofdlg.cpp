@@ -17,6 +17,8 @@
 #include "core/fileopmsg.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
+#include "core/options.h"
+#include "core/ossvc.h"
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -97,7 +99,8 @@ int FPTypeVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListFo
     const std::string name = RowProfile(row);
     if (InUseRefused(s, f, name, WordsOf(f).inUseDeleteId, "File Profile '%s' is in use, can not be deleted."))
         return LIST_DONE;
-    WordsOf(f).remove(s, row, name.c_str());
+    const std::string stays = WordsOf(f).remove(s, row, name.c_str());
+    if (!stays.empty()) DialectSayF(*f.dialect, s, WordsOf(f).undeletedId, "Unable to delete '%s'", stays.c_str());
     return LIST_STOP;
 }
 
@@ -118,10 +121,31 @@ int FPTypeVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListFo
     return LIST_NEXT;
 }
 
-// The first file of the profile along the profile path.
-static void ProfileFileRemove(SessionContext* s, const DialogAnswerRow&, const char* name) {
+std::string FPTypePathFileDelete(SessionContext* s, const DialogAnswerRow&, const char* name) {
     char found[PATH_SEARCH_OUT];
-    if (StoredObjFind(s, kPathVar, "VynFileProf", name, found)) DeleteFileA(found);
+    if (!StoredObjFind(s, kPathVar, "VynFileProf", name, found) || DeleteFileA(found)) return "";
+    return found;
+}
+
+// The directory whose profiles row n lists: the one of the last marker row above it, or the only
+// directory of ZPATH.FILEPROFILES when the list has no markers.
+static std::string RowDirectory(SessionContext* s, int n) {
+    int location = 0;
+    for (int i = 1; i < n; i++)
+        if (DialogListEntryOf(s, "FPType.List", i)[0] == '<') location++;
+    std::string dir = location ? VarGet(s, ("FPType.Path" + std::to_string(location)).c_str()) : VarGet(s, kPathVar);
+    if (!location) dir = dir.substr(0, dir.find(';'));
+    if (!dir.empty() && dir.back() != '\\') dir += '\\';
+    return dir;
+}
+
+std::string FPTypeRowFileDelete(SessionContext* s, const DialogAnswerRow& row, const char* name) {
+    char file[VYN_PATH_MAX];
+    StoredObjFileName("VynFileProf", name, file, sizeof file);
+    const std::string dir = RowDirectory(s, row.n);
+    const std::string path = dir + file;
+    if (dir.empty() || !FileExists(path.c_str()) || FileDelete(s, path.c_str()) == 0) return "";
+    return path;
 }
 
 static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
@@ -141,7 +165,7 @@ void DlgFPTypeCommit(SessionContext* s) {
         {},
     };
     // A profile in use is shown for viewing only: its sheet says so.
-    static const FPTypeListWords kWords = {"", nullptr, "", ProfileFileRemove};
+    static const FPTypeListWords kWords = {"", nullptr, "", "", FPTypePathFileDelete};
     static const ListForm kForm = {.dialect = &kDialectShared, .name = "FPTYPE", .verbs = kVerbs,
         .unknownStep = LIST_DONE, .marker = {"", "Not allowed to select path marker <...>"}, .markerAfterVerb = 1,
         .stopWay = DLG_AGAIN_POSTED, .firstRowOnly = 1, .context = &kWords};
@@ -682,4 +706,27 @@ int FileProfileNumberingCheck(SessionContext* s, FileProfile* p) {
     }
     BoundsAfterNumbering(p);
     return rc;
+}
+
+// A profile a sheet holds, freed with the sheet.
+static void ProfileFree(void* p) { FileProfFree(static_cast<FileProfile*>(p)); }
+
+// The profile sheet's apply step: the value set in the profile the sheet holds, which writes it.
+static int ProfileRowApply(SessionContext* s, PropSheet* sheet, const char* text) {
+    return FileProfilePropertySet(s, static_cast<FileProfile*>(sheet->context), text);
+}
+
+PropSheet* FileProfileSheetSaving(SessionContext* s, const DialogDialect& d, char letter, const char* sheetName) {
+    if (!s->fpEditProfile) {
+        d.say(s, "", "No file profile is being edited: choose one to edit in the list of file profiles (DIALOG FPTYPE) first.");
+        return nullptr;
+    }
+    PropSheet* sheet = FileProfileSheetBegin(s, letter, sheetName);
+    if (!sheet) return nullptr;
+    FileProfile* p = s->fpEditProfile;
+    s->fpEditProfile = nullptr;
+    p->saveEach = 1;
+    sheet->contextFree = ProfileFree;
+    sheet->apply = ProfileRowApply;
+    return sheet;
 }

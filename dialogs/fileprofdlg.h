@@ -2,6 +2,7 @@
 // FPNew dialog, and the property sheet of one profile by record format, whose changes are checked
 // for consistency and written back to the profile file.
 #pragma once
+#include <string>
 
 struct DialogAnswerRow;
 struct DialogDialect;
@@ -15,17 +16,26 @@ struct PropSheet;
 void DlgFPTypeOpen(SessionContext* s);
 void DlgFPTypeCommit(SessionContext* s);
 // What an edition's profile list says and does beyond its verbs (a list form's context): the ids
-// of the refusals of a profile an edit uses (inUseViewId null: E on one says nothing), and the
-// removal of the file of the row's profile.
+// of the refusals of a profile an edit uses (inUseViewId null: E on one says nothing), the id of
+// "Unable to delete '<file>'" when the profile file stays, and the removal of the file of the
+// row's profile.
 struct FPTypeListWords {
     const char* inUseDeleteId;
     const char* inUseViewId;
     const char* inUseRenameId;
-    void (*remove)(SessionContext* s, const DialogAnswerRow& row, const char* name);
+    const char* undeletedId;
+    // The profile file deleted; the path of one that stays, empty when it is gone or was not there.
+    std::string (*remove)(SessionContext* s, const DialogAnswerRow& row, const char* name);
 };
+// The removals of the list: the first file of the profile along the profile path, or the one of
+// the directory whose profiles the row (its number) lists, that of the last marker row above it or
+// the first directory of ZPATH.FILEPROFILES when the list has no markers (a read-only one asked
+// about).
+std::string FPTypePathFileDelete(SessionContext* s, const DialogAnswerRow& row, const char* name);
+std::string FPTypeRowFileDelete(SessionContext* s, const DialogAnswerRow& row, const char* name);
 // The verbs of the list (dialogs/listwalk.h) on the profile its row names: C and R hand it to the
-// copy and rename dialogs, D deletes its file and shows the list again, E takes it into editing.
-// A profile an edit uses is neither deleted nor renamed (the dialog is done), and shown for
+// copy and rename dialogs, D deletes its file (one that stays is said) and shows the list again,
+// E takes it into editing. A profile an edit uses is neither deleted nor renamed (the dialog is done), and shown for
 // viewing only.
 int FPTypeVerbCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 int FPTypeVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
@@ -54,6 +64,13 @@ int FileProfileSheetBuild(SessionContext* s, PropSheet* sheet, FileProfile* prof
 // "File Profile <name>", its context the profile, its rows added: the session's current sheet;
 // null without a profile in editing or when a row was refused (the profile then dropped).
 PropSheet* FileProfileSheetBegin(SessionContext* s, char letter, const char* sheetName);
+// The sheet (named sheetName) of the profile in editing for the record format (letter F, R or V),
+// which holds the profile from then on (freed with it, and another can be taken into editing),
+// each value applied written at once, none while an open edit uses the profile
+// (FileProfilePropertySet): the sheet, or null after the dialect's message when no profile is in
+// editing, or when a row was refused (the profile then dropped). The edition shows the sheet once
+// it is made.
+PropSheet* FileProfileSheetSaving(SessionContext* s, const DialogDialect& d, char letter, const char* sheetName);
 // Shows the sheet of the profile; its end (FileProfileSheetDone) stores the changed rows and
 // writes the profile, then frees the sheet and the profile in editing and pops the sheet's task.
 void FileProfileSheetApply(SessionContext* s, PropSheet* sheet, FileProfile* prof);

@@ -1,12 +1,13 @@
 // The FILTERS list of the open dialog's file type filters (ZFILTERS.1 .. ZFILTERS.16, each an
-// annotation, a blank and a pattern) and FILTERS2, which edits one of them. Each change is written
-// to the Filters option group at once.
+// annotation, a blank and a pattern) and FILTERS2, which edits one of them, and the Filters dialog
+// of two fields a row. Each change is written to the Filters option group at once.
 #include "dialogs/filters.h"
 
 #include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/dialogstep.h"
 #include "core/listrows.h"
@@ -18,6 +19,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 
 namespace {
 
@@ -177,4 +179,47 @@ void DlgFilters2Commit(SessionContext* s) {
     entries[k - 1] = {note, type};
     FiltersPlace(s, kFiltersFormShared, entries);
     TaskPop(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The Filters dialog of a row of fields a filter: its fields filled and its rows placed.
+
+namespace {
+
+std::string Indexed(const char* prefix, int n) { return std::string(prefix) + "." + std::to_string(n); }
+
+// Where the filters and the dialog's fields are.
+const char kTypeVar[] = "ZFILTERS.FILETYPE";
+const char kNoteVar[] = "ZFILTERS.ANNOTATE";
+const char kTypeField[] = "Filters.Filetype";
+const char kNoteField[] = "Filters.Annotate";
+
+}  // namespace
+
+void FilterFieldsPut(SessionContext* s, const FiltersForm& f) {
+    for (int n = 1; n <= f.max; n++) {
+        VarPut(s, Indexed(kTypeField, n).c_str(), DialogListEntryOf(s, kTypeVar, n).c_str());
+        VarPut(s, Indexed(kNoteField, n).c_str(), DialogListEntryOf(s, kNoteVar, n).c_str());
+    }
+}
+
+void FilterFieldsPlace(SessionContext* s, const FiltersForm& f) {
+    std::vector<FilterEntry> entries;
+    for (int n = 1; n <= f.max; n++) {
+        const std::string type = DialogListEntryOf(s, kTypeField, n);
+        if (type.empty()) continue;
+        std::string annotation = DialogListEntryOf(s, kNoteField, n);
+        for (char& c : annotation)
+            if (c == '/') c = ' ';
+        // The chooser needs a description: a filter without one is listed under its file type.
+        if (annotation.find_first_not_of(' ') == std::string::npos) annotation = type;
+        entries.push_back({annotation, type});
+    }
+    FiltersPlace(s, f, entries);
+}
+
+void FiltersResetAnswer(SessionContext* s, const FiltersForm& f, const DialogDialect& d) {
+    FiltersReset(s, f);
+    char shown[64];
+    if (UiDialogShown(s, shown, sizeof shown) && !strcmp(shown, "FILTERS")) DialogShowAgain(s, d, DLG_AGAIN_BACK, "FILTERS");
 }

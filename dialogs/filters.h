@@ -1,10 +1,12 @@
 // The FILTERS and FILTERS2 dialogs: the file type filters of the open dialog listed, added,
-// edited, deleted and reset.
+// edited, deleted and reset; and a Filters dialog that shows each filter as two fields of a row.
 #pragma once
 
 #include <string>
 #include <vector>
 
+struct DialogDialect;
+struct FiltersForm;
 struct SessionContext;
 
 // The open dialog offers the filters ZFILTERS.1 to ZFILTERS.16.
@@ -36,3 +38,19 @@ extern const FiltersForm kFiltersFormShared;
 void FiltersPlace(SessionContext* s, const FiltersForm& f, const std::vector<FilterEntry>& entries);
 // The one filter All Files (*.*) left and written.
 void FiltersReset(SessionContext* s, const FiltersForm& f);
+
+// ---------------------------------------------------------------------------------------------
+// A Filters dialog that shows each filter as two fields of a row, its file types and its
+// description: the fields filled from the filters kept, and the filters placed from the fields.
+// Filter n is ZFILTERS.FILETYPE.<n> and ZFILTERS.ANNOTATE.<n> (core/optgroups.h), row n's fields
+// Filters.Filetype.<n> and Filters.Annotate.<n>, n from 1 to the filters form's max.
+
+// Each row's fields from its filter.
+void FilterFieldsPut(SessionContext* s, const FiltersForm& f);
+// The rows with file types become filters 1, 2, ... in order (FiltersPlace, which writes the
+// group): a "/" in a description becomes a blank, and a row without a description is listed
+// under its file types.
+void FilterFieldsPlace(SessionContext* s, const FiltersForm& f);
+// CLEARVYNFILTERS: the one filter All Files (*.*) left and written; when it is the FILTERS dialog
+// that the screen shows, that dialog is done (typed elsewhere, what is shown stays).
+void FiltersResetAnswer(SessionContext* s, const FiltersForm& f, const DialogDialect& d);

@@ -16,7 +16,6 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
-#include "dialogs/editneeded.h"
 #include "dialogs/listwalk.h"
 #include "edit/editrec.h"
 #include "edit/line.h"

@@ -1,4 +1,5 @@
-// The GENOPTIONS dialog: the settings of the General option group.
+// The GENOPTIONS dialog and a panel screen's General Options dialog (GENOPT): the settings of the
+// General option group.
 #pragma once
 
 #include "dialogs/fieldvars.h"
@@ -18,3 +19,13 @@ void DlgGenOptionsCommit(SessionContext* s);
 // or not (nothing is checked: each setting takes effect where it is read).
 void GenOptFieldsFill(SessionContext* s, const GenOptField* fields, int count);
 void GenOptFieldsStore(SessionContext* s, const GenOptField* fields, int count);
+
+// ---------------------------------------------------------------------------------------------
+// The General Options dialog of a panel screen (GENOPT): the settings of the General option group
+// with the scroll speed, the insert key's, the list line commands' and the recent files' sort
+// among them, each in its field GenOpt.<setting>.
+
+// The settings into their fields (as GenOptFieldsFill does).
+void GenOptFill(SessionContext* s);
+// ENTER: each field back into its setting and the General option group rewritten, changed or not.
+void GenOptStore(SessionContext* s);

@@ -21,11 +21,6 @@
 
 namespace {
 
-EditRecord* TopEdit(SessionContext* s) {
-    TaskNode* t = TaskTop(s);
-    return t && t->kind == TASK_EDIT ? t->edit : nullptr;
-}
-
 // Hexin.Times as a count 0..HEXIN_TIMES_MAX (blanks around it allowed); -1 after a message naming
 // the value when it is no such number.
 int TimesRead(SessionContext* s) {
@@ -46,7 +41,7 @@ int TimesRead(SessionContext* s) {
 // The completion: back to the edit at the kept cursor, then the character typed.
 void HexinCommit(SessionContext* s, int row, int col) {
     TaskPop(s);
-    EditRecord* e = TopEdit(s);
+    EditRecord* e = EditOfTopTask(s);
     if (!e) {
         MsgShow(s, "", "No task active.");
         return;
@@ -83,7 +78,7 @@ void HexinCommit(SessionContext* s, int row, int col) {
 }  // namespace
 
 EditRecord* HexinEditAtData(SessionContext* s, const DialogDialect& d, int prefixCounted) {
-    EditRecord* e = TopEdit(s);
+    EditRecord* e = EditOfTopTask(s);
     if (!e) {
         d.say(s, "", "No task active.");
         return nullptr;

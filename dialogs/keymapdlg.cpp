@@ -1,10 +1,13 @@
-// The ALT, CTRL and ESC key map dialogs and the choice of the two Enter keys.
+// The ALT, CTRL and ESC key map dialogs, the choice of the two Enter keys, and the Enter-key dialog.
 #include "dialogs/keymapdlg.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/actionkeys.h"
 #include "core/calls.h"
 #include "core/dialogstep.h"
 #include "core/listrows.h"
@@ -16,6 +19,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 
 namespace {
 
@@ -196,4 +200,72 @@ void DlgKeysEnterCommit(SessionContext* s) {
     OptMiscWrite(s);
     CallMainTitleBase(s);
     TaskPop(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The Enter-key dialog: the fields of the action keys and the binding of what was typed in them.
+
+namespace {
+
+// The dialog field of action key i: "EnterKey." and the key's name.
+std::string EnterKeyField(const ActionKeyStore& k, int i) { return std::string("EnterKey.") + ActionKeyName(k, i); }
+
+// The known actions in their own spelling, whatever case the field held.
+std::string ActionName(const char* value) {
+    for (const char* known : {"3270Enter", "CarriageReturn"})
+        if (!_stricmp(value, known)) return known;
+    return value;
+}
+
+}  // namespace
+
+void EnterKeyFieldsPut(SessionContext* s, const EnterKeyForm& f) {
+    for (int i = 0; i < f.keys->count; i++) VarPut(s, EnterKeyField(*f.keys, i).c_str(), f.keys->slot(i));
+}
+
+void EnterKeyAnswer(SessionContext* s, const EnterKeyForm& f) {
+    const ActionKeyStore& k = *f.keys;
+    bool submitting = false;
+    for (int i = 0; i < k.count; i++) {
+        const std::string action = ActionName(VarGet(s, EnterKeyField(k, i).c_str()));
+        ActionKeyBind(s, k, i, action.c_str());
+        if (action == "3270Enter") submitting = true;
+    }
+    if (!submitting) {
+        ActionKeyBind(s, k, f.fallback, "3270Enter");
+        DialectSayF(*f.dialect, s, "",
+                    "Action  3270Enter  must be bound to at least one key.\n\nAction  3270Enter  bound to key  [%s]",
+                    ActionKeyName(k, f.fallback));
+    }
+    OptMiscWrite(s);
+    f.taken(s);
+    CallMainTitleUpdate(s, s->titleText);
+    DialogShowAgain(s, *f.dialect, DLG_AGAIN_BACK, "ENTERKEY");
+}
+
+// ---------------------------------------------------------------------------------------------
+// A key map dialog of a panel screen: key variables into the fields and back, and the option
+// group written.
+
+// Each key of the dialog with its field.
+static std::vector<std::pair<std::string, std::string>> KeyFields(const KeyMapFieldsForm& d) {
+    std::vector<std::string> names;
+    d.group.names(&names);
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const std::string& var : names) {
+        const std::string key = var.substr(var.find('.') + 1);
+        if (!(d.ctrl && KeyCtrlReservedText(key.c_str()))) fields.emplace_back(key, std::string(d.stem) + ".Key" + key);
+    }
+    return fields;
+}
+
+void KeyMapFieldsFill(SessionContext* s, const KeyMapFieldsForm& d) {
+    for (const auto& f : KeyFields(d))
+        VarPut(s, f.second.c_str(), VarGet(s, (std::string("Z") + d.map + "." + f.first).c_str()));
+}
+
+void KeyMapFieldsStore(SessionContext* s, const KeyMapFieldsForm& d) {
+    std::vector<KeyMapAnswer> answer;
+    for (const auto& f : KeyFields(d)) answer.push_back({f.first, VarGet(s, f.second.c_str())});
+    KeyMapStore(s, d.map, answer, d.group);
 }

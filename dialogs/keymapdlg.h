@@ -1,12 +1,16 @@
 // The key map dialogs: the ALT, CTRL and ESC character maps (one list dialog KeysMap and one
-// editing dialog KeyMap, shared by the three maps and held together by ZKEYSMAP.CONTEXT) and the
-// choice of the keys that signal CarriageReturn and 3270ENTER (keysenter).
+// editing dialog KeyMap, shared by the three maps and held together by ZKEYSMAP.CONTEXT), the
+// choice of the keys that signal CarriageReturn and 3270ENTER (keysenter), and the Enter-key
+// dialog's answers, the action of each action key; and a panel screen's key map dialog of a field
+// a key.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
+struct ActionKeyStore;
+struct DialogDialect;
 struct OptKeyMapGroup;
 struct SessionContext;
 
@@ -45,3 +49,41 @@ void DlgKeyMapCommit(SessionContext* s);
 // The CarriageReturn and 3270ENTER keys; two equal keys are refused and the dialog comes back.
 void DlgKeysEnterOpen(SessionContext* s);
 void DlgKeysEnterCommit(SessionContext* s);
+
+// ---------------------------------------------------------------------------------------------
+// The Enter-key dialog's answers: the action of each action key in its field EnterKey.<key>, and
+// ENTER binding them, with 3270Enter kept on one key at least.
+
+// How a screen's Enter-key dialog takes its answer.
+struct EnterKeyForm {
+    const DialogDialect* dialect;  // its message, and the way back from the dialog
+    const ActionKeyStore* keys;
+    int fallback;                  // the key given 3270Enter when no key has it
+    // After the Misc group is written: what names the keys that enter is shown anew.
+    void (*taken)(SessionContext* s);
+};
+
+// Before the dialog is shown: each key's action in its field.
+void EnterKeyFieldsPut(SessionContext* s, const EnterKeyForm& f);
+// ENTER: each field's action bound to its key (3270Enter and CarriageReturn in their own spelling,
+// whatever case was typed); with no key on 3270Enter the fallback key gets it, said so; the Misc
+// group written, the form's refresh, and back from the dialog.
+void EnterKeyAnswer(SessionContext* s, const EnterKeyForm& f);
+
+// ---------------------------------------------------------------------------------------------
+// A key map dialog of a panel screen, with one field for each of its keys.
+
+// A key-map dialog: its name (also the stem of its fields), its map (the variables Z<map>.<key>),
+// the option group that keeps the map (its variables in the writer's order), and whether it is a
+// Ctrl map (its keys of control characters have no field).
+struct KeyMapFieldsForm {
+    const char* stem;
+    const char* map;
+    const OptKeyMapGroup& group;
+    bool ctrl;
+};
+// Each key's mapping value into its field <stem>.Key<key> (A and KeysAlt.KeyA, DEL and
+// KeysCtrl.KeyDEL; variable names are the same in any case).
+void KeyMapFieldsFill(SessionContext* s, const KeyMapFieldsForm& f);
+// ENTER: each field back as its key's value (an empty one clears the mapping) and the group written.
+void KeyMapFieldsStore(SessionContext* s, const KeyMapFieldsForm& f);

@@ -13,6 +13,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "edit/editrec.h"
 
 const char kLcmdNotSupported[] = "'%s' line command not supported in this list";
 const char kLcmdMissing[] = "Specify line command before commiting dialog.";
@@ -176,4 +177,13 @@ int ListWalk(SessionContext* s, const DialogAnswer& a, const ListForm& f) {
     }
     if (again) ListShowAgain(s, f, f.againWay);
     return again ? LIST_AGAIN : step;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A dialog over the edit on top refused without one.
+
+EditRecord* DialogEditNeeded(SessionContext* s, const DialogDialect& d, const char* msgId, const char* name) {
+    EditRecord* e = EditOfTopTask(s);
+    if (!e) DialectSayF(d, s, msgId, "No task active, can not launch %s dialog", name);
+    return e;
 }

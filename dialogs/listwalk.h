@@ -1,12 +1,15 @@
 // List dialogs' answers: the user's answer to a dialog as a neutral record (the verb, and the rows
-// acted on with their line commands), how an edition tells the user and shows a dialog again, and
-// the one walk of a list dialog's table of verbs over an answer.
+// acted on with their line commands), how an edition tells the user (a dialog over the edit on top
+// refused without one among it) and shows a dialog again, and the one walk of a list dialog's table
+// of verbs over an answer.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "core/msg.h"
 
+struct DialogDialect;
+struct EditRecord;
 struct SessionContext;
 
 // The two refusals every list dialog may give: a line command the list has no verb for (%s the
@@ -115,3 +118,10 @@ void ListShowAgain(SessionContext* s, const ListForm& f, int way, int row = 0);
 void DialogShowAgain(SessionContext* s, const DialogDialect& d, int way, const char* name);
 // The command that shows the form's dialog again (out holds size bytes).
 void ListAgainCommand(const ListForm& f, char* out, int size);
+
+// ---------------------------------------------------------------------------------------------
+// The refusal of a dialog that works on the edit on top when no edit is on top.
+
+// The edit on top, or null after saying in the dialect's words, under the dialog's message id, that
+// no task is active ("No task active, can not launch <name> dialog").
+EditRecord* DialogEditNeeded(SessionContext* s, const DialogDialect& d, const char* msgId, const char* name);

@@ -1,5 +1,6 @@
-// Named lists: the list files, the DynListOpen list of both options directories with its
-// operations, the DynListNew fields of one list, and the File List a list starts.
+// Named lists: the list files, the DynListOpen list of both options directories (or of the one
+// folder ZPATH.DYNLIST) with its operations, the DynListNew fields of one list, and the File List a
+// list starts.
 #include "dialogs/namedlist.h"
 
 #include <windows.h>
@@ -442,4 +443,26 @@ void DynListOpenFromTop(SessionContext* s, const DialogDialect& d, const MsgForm
     VarPut(s, "DynListOpen.List.Top", "0");
     VarPut(s, "DynListOpen.List.Reply.0", "0");
     VarPut(s, "DynListOpen.Popup.Reply", "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Named lists kept in the one folder ZPATH.DYNLIST: the folder, the folder of every row of
+// DynListOpen, and its rows, built again only after a change.
+
+std::string DynListPathDir(SessionContext* s) {
+    char dir[VYN_PATH_MAX];
+    StrCopyField(dir, VarGet(s, "ZPATH.DYNLIST"));
+    StrTrimBlanks(dir);
+    return dir;
+}
+
+int DynListPathRowDir(SessionContext* s, const DialogAnswerRow&, char, std::string* dir) {
+    *dir = DynListPathDir(s);
+    return 0;
+}
+
+void DynListPathRowsPut(SessionContext* s, const DynListForm& form, const char* builtVar) {
+    if (VarIsTrue(s, builtVar)) return;
+    ListRowsPut(s, "DynListOpen.List", DynListDirRows(s, form, DynListPathDir(s).c_str(), nullptr));
+    VarPut(s, builtVar, "TRUE");
 }

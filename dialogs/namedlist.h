@@ -1,6 +1,6 @@
 // Named lists: stored File List definitions (VynNamedLst.<name>.txt in the user's or the all-users
-// options directory), the DynListOpen dialog that lists and manages them and the DynListNew dialog
-// that creates or edits one.
+// options directory, or in the one folder ZPATH.DYNLIST), the DynListOpen dialog that lists and
+// manages them and the DynListNew dialog that creates or edits one.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -10,6 +10,7 @@
 
 struct DialogAnswerRow;
 struct DialogDialect;
+struct DynListForm;
 struct ListForm;
 struct SessionContext;
 
@@ -125,3 +126,17 @@ void DynListEditStart(SessionContext* s, const DynListForm& form, const char* na
 // The settings of the File List of a list just read (DynListReadForm): the form's, then any
 // directory, no subdirectories, and no record length or find bounds of its own.
 void DynListSettingsPut(SessionContext* s, const DynListForm& form);
+
+// ---------------------------------------------------------------------------------------------
+// Named lists kept in the one folder ZPATH.DYNLIST: the folder, the folder of every row of
+// DynListOpen, and its rows, built again only after a change.
+
+// The folder of the lists: ZPATH.DYNLIST without surrounding blanks, its slashes backslashes.
+std::string DynListPathDir(SessionContext* s);
+// The directory of a row's list (DynListOpenWays::dir): the one folder, for every row and
+// operation; 0.
+int DynListPathRowDir(SessionContext* s, const DialogAnswerRow& row, char op, std::string* dir);
+// The rows of DynListOpen for the folder's lists in the form, put with their count, unless
+// builtVar is "TRUE" (the rows stand from the last time; a change of the lists sets it "FALSE");
+// builtVar is "TRUE" after.
+void DynListPathRowsPut(SessionContext* s, const DynListForm& form, const char* builtVar);

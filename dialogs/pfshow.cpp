@@ -1,4 +1,4 @@
-// The function-key bar options applied: after the PFShow dialog and after PFSHOW.
+// The function-key bar options applied after the PFShow dialog and after PFSHOW, and PFKeysShow's fields.
 #include "dialogs/pfshow.h"
 
 #include "core/calls.h"
@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
+#include "dialogs/fieldvars.h"
 #include "edit/editwnd.h"
 #include "filelist/flist.h"
 
@@ -26,4 +27,18 @@ void DlgPFShowCommit(SessionContext* s) {
         MsgShow(s, "", "File List will terminate to allow resize for PFShow status change.");
         CallPcmdExecute(s, "END");
     }
+}
+
+// The fields of PFKeysShow and the settings they show.
+static const DialogFieldVar kShowFields[] = {
+    {"PFKeysShow.PFShow", "ZPFSHOW.GLOBAL"},      {"PFKeysShow.Style", "ZPFSHOW.STYLE"},
+    {"PFKeysShow.IncludeBase", "ZPFSHOW.BASE"},   {"PFKeysShow.IncludeShift", "ZPFSHOW.SHIFT"},
+    {"PFKeysShow.IncludeCtrl", "ZPFSHOW.CTRL"},   {"PFKeysShow.IncludeAlt", "ZPFSHOW.ALT"},
+};
+
+void PfKeysShowFill(SessionContext* s) { DialogFieldsFromVars(s, kShowFields); }
+
+void PfKeysShowStore(SessionContext* s) {
+    DialogFieldsToVars(s, kShowFields);
+    OptMiscWrite(s);
 }

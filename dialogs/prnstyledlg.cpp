@@ -321,3 +321,16 @@ int PrnStyleNew(SessionContext* s, int (*sheetShow)(SessionContext* s, PrnStyleR
     PrnStyleRecordDefaults(&rec, name);
     return sheetShow(s, &rec);
 }
+
+// The print style sheet's apply step: the value set in the style the sheet holds, which saves it.
+static int StyleRowApply(SessionContext* s, PropSheet* sheet, const char* text) {
+    return PrnStylePropertySet(s, static_cast<PrnStyleRecord*>(sheet->context), text);
+}
+
+PropSheet* PrnStyleSheetSaving(SessionContext* s, PrnStyleRecord* rec) {
+    PropSheet* sheet = PrnStyleSheetStart(s, rec);
+    if (!sheet) return nullptr;
+    PrnStyleSheetKeep(sheet, rec)->saveEach = 1;
+    sheet->apply = StyleRowApply;
+    return sheet;
+}

@@ -49,6 +49,10 @@ void PrnStyleSheetRun(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec);
 void PrnStyleSheetDone(SessionContext* s, PropSheet* sheet);
 // A copy of the record kept with the sheet until the sheet is freed: the copy.
 PrnStyleRecord* PrnStyleSheetKeep(PropSheet* sheet, const PrnStyleRecord* rec);
+// The PRINTSTYLE sheet of the style, over a copy of the record that it holds, each value applied
+// saved at once (PrnStylePropertySet): the sheet, or null when it could not be made (after its
+// message). The edition shows the sheet once it is made.
+PropSheet* PrnStyleSheetSaving(SessionContext* s, PrnStyleRecord* rec);
 // The changed rows into the record: 1 when one was applied; the sheet is freed.
 int PrnStyleSheetApply(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec);
 // "Property=value" into its field: 0, or -1 when no '=' or no such property, or (after a message)

@@ -1,4 +1,4 @@
-// One property of a sheet picked for its editor and given its edited value, for either edition.
+// One property of a sheet picked for its editor and given its edited value, applied or kept, for either edition.
 #include "dialogs/propedit.h"
 
 #include <cassert>
@@ -8,6 +8,7 @@
 
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/propsheet.h"
 
 int PropEditPick(SessionContext* s, PropSheet* sheet, const char* row, const PropEditForm& f, PropSheetItem** item) {
     *item = nullptr;
@@ -55,4 +56,19 @@ const PropEditor* PropEditorReady(SessionContext* s, PropSheetItem* item, int ty
     }
     PropEditorVarsSet(s, item, ed->prefix);
     return ed;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A property's confirmed value applied or kept for its sheet.
+
+int PropEditValueCommit(SessionContext* s, PropSheetItem* item, const PropEditor& ed, const PropEditForm& f) {
+    if (PropEditValueTake(s, item, ed, f) != 0) return -1;
+    PropSheet* sheet = s->propSheet;
+    if (sheet && sheet->apply) {
+        const std::string text = std::string(item->name) + "=" + item->value;
+        sheet->apply(s, sheet, text.c_str());
+    } else {
+        item->changed = 1;
+    }
+    return 0;
 }

@@ -1,10 +1,14 @@
 // The editing of one property of a sheet, as both editions take it: the row picked for its editor,
-// and the value its editor gives back, each refused in an edition's words.
+// and the value its editor gives back, each refused in an edition's words, then applied at once or
+// kept for the sheet's done step.
 #pragma once
 
 #include "core/msg.h"
 #include "dialogs/propsheet.h"
 
+struct PropEditForm;
+struct PropEditor;
+struct PropSheetItem;
 struct SessionContext;
 
 // How an edition words and shows the refusals of editing a property.
@@ -38,3 +42,12 @@ int PropEditValueTake(SessionContext* s, PropSheetItem* item, const PropEditor& 
 // The editor of the type (one that has an editor) made ready for the property: a number's range
 // in the form's variable, then the property's name, value and choices (PropEditorVarsSet).
 const PropEditor* PropEditorReady(SessionContext* s, PropSheetItem* item, int type, const PropEditForm& f);
+
+// ---------------------------------------------------------------------------------------------
+// A property's confirmed value, as both editions take it: applied at once by its sheet's own apply
+// step, or kept for the sheet's done step.
+
+// The value the editor ed gives back taken (PropEditValueTake); then "name=value" handed to the
+// current sheet's apply step where it has one, else the property marked changed for the sheet's
+// done step. 0 once taken (whatever the apply step answered), -1 after its refusal (nothing applied).
+int PropEditValueCommit(SessionContext* s, PropSheetItem* item, const PropEditor& ed, const PropEditForm& f);

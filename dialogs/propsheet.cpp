@@ -23,7 +23,6 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
-#include "dialogs/propapply.h"
 #include "dialogs/propedit.h"
 
 namespace {

@@ -1,12 +1,14 @@
 // The Favorites and Recent edits dialogs: static lists of files whose selected entries are opened,
-// handed to a file service or taken out of the list.
+// handed to a file service or taken out of the list, and a new favourite chosen.
 #include "dialogs/recentdlg.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/filerows.h"
 #include "core/history.h"
 #include "core/listrows.h"
 #include "core/msg.h"
@@ -18,7 +20,7 @@
 #include "core/vars.h"
 #include "dialogs/browsebutton.h"
 #include "dialogs/dialogdef.h"
-#include "dialogs/filerowremove.h"
+#include "dialogs/fileopen.h"
 #include "dialogs/listwalk.h"
 #include "filelist/fileserv.h"
 
@@ -228,4 +230,57 @@ int FavoriteAddRun(SessionContext* s, const char* path, const FavoriteAddForm& f
     if (f.writeNow) HistoryWrite(s, HISTORY_FAVORITES);
     FavoriteSay(s, f, f.added, path);
     return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A favourite or a recent file taken out by the name its row stands for.
+
+namespace {
+
+// The file name as the system takes it: without the dots at its end.
+std::string DotsDropped(const char* spec) {
+    std::string name = spec ? spec : "";
+    while (!name.empty() && name.back() == '.') name.pop_back();
+    return name;
+}
+
+}  // namespace
+
+void FavoriteRemoveNamed(SessionContext* s, const char* spec) {
+    HistoryRemove(s, HISTORY_FAVORITES, DotsDropped(spec).c_str());
+}
+
+int FavoriteListRemove(SessionContext* s, const ListForm&, const char* spec) {
+    FavoriteRemoveNamed(s, spec);
+    return LIST_AGAIN;
+}
+
+int RecentRemoveNamed(SessionContext* s, const ListForm& f, const char* spec) {
+    FileHistoryRemove(s, DotsDropped(spec).c_str());
+    // The names' column has a width while an entry names a file.
+    static const FileRowsForm kWhole = {};
+    if (FileRowsNameWidth(kWhole, s->fileHistory, VYN_HISTORY_ENTRIES)) return LIST_AGAIN;
+    ListShowAgain(s, f, DLG_AGAIN_BACK);
+    f.dialect->say(s, "", kRecentEmpty);
+    return LIST_DONE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// FAVORITENEW: the file chosen added to the Favorites, the list shown with it.
+
+void FavoriteNewRun(SessionContext* s, const FavoriteNewForm& f) {
+    int chosenFilter = 0;
+    const std::string file =
+        FileChosenRemembered(s, "Set New Favorite", "ZLASTFAVORITEPATH", false, "ZLASTFAVORITEFILTER", &chosenFilter);
+    if (file.empty()) return;
+    f.add(s, file.c_str());
+    // The chooser starts next time where this file was chosen.
+    const size_t slash = file.rfind('\\');
+    if (slash != std::string::npos) VarPut(s, "ZLASTFAVORITEPATH", file.substr(0, slash + 1).c_str());
+    VarPutInt(s, "ZLASTFAVORITEFILTER", chosenFilter);
+    // Shown from the Favorites dialog, the list replaces itself; else it comes over what is shown.
+    char shown[64];
+    if (UiDialogShown(s, shown, sizeof shown) && !strcmp(shown, "FAVORITES"))
+        DialogShowAgain(s, *f.dialect, DLG_AGAIN_REOPEN, "FAVORITES");
+    else CallPcmdExecute(s, "DIALOG FAVORITES");
 }

@@ -1,9 +1,11 @@
 // The Favorites and Recent edits dialogs: static lists of files whose selected entries are opened,
-// handed to a file service or taken out of the list.
+// handed to a file service or taken out of the list (X on a row naming the file as the system
+// does), and FAVORITENEW, a file chosen from a folder joining the Favorites.
 #pragma once
 #include "core/msg.h"
 
 struct DialogAnswerRow;
+struct DialogDialect;
 struct ListForm;
 struct SessionContext;
 
@@ -68,3 +70,36 @@ extern const FavoriteAddForm kFavoriteAddShared;
 // Adds the file to the favourites store (HISTORY_FAVORITES) as the form says: 0 when it joined,
 // -1 when it was passed over or refused (the store as it was).
 int FavoriteAddRun(SessionContext* s, const char* path, const FavoriteAddForm& f);
+
+// ---------------------------------------------------------------------------------------------
+// X on a list of files whose rows stand for the file as the system names it, trailing dots
+// dropped: the favourite or the recent file of the row taken out of its store.
+
+// The favourite that is the file name (trailing dots dropped) goes from the store as the edition
+// keeps it, and the store is written (HistoryRemove: in a file the first exactly equal, the later
+// ones moving up; in the static list every one equal without regard to case); nothing when none is.
+void FavoriteRemoveNamed(SessionContext* s, const char* spec);
+// X on a row of either edition's Favorites list (FileListWays' remove): FavoriteRemoveNamed, and
+// the list is to come again (LIST_AGAIN).
+int FavoriteListRemove(SessionContext* s, const ListForm& f, const char* spec);
+// The first recent file that is exactly the file name (trailing dots dropped) goes, the later ones
+// moving up, and the history file is written. The list is to come again (LIST_AGAIN) while the
+// history still names a file; else the dialog is done, the empty history said (kRecentEmpty)
+// through the form's dialect: LIST_DONE.
+int RecentRemoveNamed(SessionContext* s, const ListForm& f, const char* spec);
+
+// ---------------------------------------------------------------------------------------------
+// FAVORITENEW: a file chosen from the folder and filter the chooser last used joins the
+// Favorites, and the Favorites dialog shows the list with it.
+
+// How an edition adds the file chosen and shows its Favorites dialog again.
+struct FavoriteNewForm {
+    const DialogDialect* dialect;
+    // Adds the file in the edition's form (it says why not): 0, or -1.
+    int (*add)(SessionContext* s, const char* path);
+};
+// The "Set New Favorite" chooser from ZLASTFAVORITEPATH and ZLASTFAVORITEFILTER (made persistent;
+// the installation's folder and the first filter when empty); a file chosen is added, the chooser
+// starts next time in its folder with its filter, and DIALOG FAVORITES follows: in place of the
+// FAVORITES dialog when the screen shows it, else over what it shows. A cancel changes nothing.
+void FavoriteNewRun(SessionContext* s, const FavoriteNewForm& f);

@@ -1,4 +1,4 @@
-// The SORT question: its fields from the remembered answer, and the answer taken.
+// SORT asking first, the question's fields from the remembered answer, and the answer taken.
 #include "dialogs/sortaction.h"
 
 #include <string>
@@ -57,4 +57,18 @@ void SortActionTake(SessionContext* s, const DialogDialect& d, EditRecord* e) {
     VarPut(s, "ZSORTACTION", save ? kSortActionSave : kSortActionNoSave);
     VarSetPersistent(s, "ZSORTACTION", 1);
     VarPut(s, "ZSORTNOSHOW", VarIsTrue(s, "SortAction.NoShow") ? "TRUE" : "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// SORT that asks first, outside a macro, whether to save the file (the SORTACTION question).
+
+void SortAskingFirst(EditRecord* e, const char* parms, const DialogDialect& d) {
+    if (!e) return;
+    SessionContext* s = e->session;
+    if (VarIsTrue(s, "ZINMACRO")) {
+        EditSortCmd(e, parms ? parms : "");
+        return;
+    }
+    VarPut(s, "ZSORTPARMS", parms ? parms : "");
+    d.open(s, "SORTACTION");
 }

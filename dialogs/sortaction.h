@@ -1,6 +1,6 @@
-// The question before a SORT outside a macro (SORTACTION): save the file first, sort without
-// saving, or cancel; the answer remembered (ZSORTACTION, persistent) and whether to ask again
-// (ZSORTNOSHOW). The sort's operands are in ZSORTPARMS.
+// SORT outside a macro and the question it asks first (SORTACTION): save the file first, sort
+// without saving, or cancel; the answer remembered (ZSORTACTION, persistent) and whether to ask
+// again (ZSORTNOSHOW). The sort's operands are in ZSORTPARMS.
 #pragma once
 
 struct DialogDialect;
@@ -17,3 +17,10 @@ int SortActionAsk(SessionContext* s);
 // cancelled". A sort remembers its answer and the box; a save that fails sorts nothing and
 // remembers nothing; an answer that is none of the three sorts nothing and asks again next time.
 void SortActionTake(SessionContext* s, const DialogDialect& d, EditRecord* e);
+
+// ---------------------------------------------------------------------------------------------
+// SORT that asks first, outside a macro, whether to save the file (the SORTACTION question).
+
+// SORT parms on the edit: inside a macro (ZINMACRO TRUE) the edit is sorted at once; otherwise the
+// parameters go into ZSORTPARMS and the dialect opens SORTACTION, whose answer sorts.
+void SortAskingFirst(EditRecord* e, const char* parms, const DialogDialect& d);

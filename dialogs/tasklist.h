@@ -1,10 +1,14 @@
-// The task list dialog: the File Lists and open files of the session with their paths; the chosen
-// one is brought to the top.
+// The task list dialogs: the File Lists and open files of the session with their paths, the chosen
+// one brought to the top; and the task list of the panels a screen stacks, a panel shown again.
 #pragma once
 #include <cstddef>
 #include <string>
 #include <vector>
 
+struct DialogAnswer;
+struct DialogDialect;
+struct EditRecord;
+struct FList;
 struct SessionContext;
 struct TaskNode;
 
@@ -32,3 +36,31 @@ int TaskListRowsPut(SessionContext* s, const char* list, const std::vector<TaskL
 // A row back to its two parts: the name without the blanks after it, and the detail after the
 // arrow without the blanks before it ("" for a row without an arrow).
 void TaskListRowSplit(const std::string& row, std::string* name, std::string* detail);
+
+// ---------------------------------------------------------------------------------------------
+// A task list of the panels a screen stacks: one row for each edit ("<mode>  <name> --> <file>")
+// and each File List of one path ("Flist   <path>"), top first, and the answer of a line command
+// beside a row, which shows that panel again by a command of the screen's.
+
+// A panel of the stack: its edit or its File List (both null: neither, not counted).
+struct TaskPanel {
+    EditRecord* edit;
+    FList* flist;
+};
+// The variables of the list of panels: the TASKLIST dialog's list.
+inline constexpr char kTaskPanelList[] = "TaskList.List";
+// How a screen shows a panel of the list again and tells the user.
+struct TaskPanelForm {
+    const DialogDialect* dialect;
+    const char* flistCommand;  // shows the File List of the path that follows it ("swapflist")
+    const char* editCommand;   // shows the edit of the file that follows it ("swapdirect")
+};
+// The rows of the list (kTaskPanelList) from the top (a File List of several paths counts, and has
+// no row): 0. With fewer than two edits and File Lists no rows are put, the panel on top is shown
+// again and TASKLIST05 says why: -1.
+int TaskPanelRowsPut(SessionContext* s, const TaskPanelForm& f, const std::vector<TaskPanel>& panels);
+// ENTER on the list: a File List's row is shown again whatever its line command; S beside an edit's
+// row shows that edit once its file is whole after the arrow. Another command beside an edit, or
+// an edit row without its file, is refused and the list shown from that row; no line command at
+// all is refused too.
+void TaskPanelAnswer(SessionContext* s, const DialogAnswer& a, const TaskPanelForm& f);

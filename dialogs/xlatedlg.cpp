@@ -1,5 +1,6 @@
 // The translate table dialogs: XLATETBLEDIT lists the codes of table ZXLATETBLEDIT (1 to 4) with
-// their translations; XLATECODE changes one code, in memory at once and in the user's table file.
+// their translations; XLATECODE, opened only while a table is being edited, changes one code, in
+// memory at once and in the user's table file.
 #include "dialogs/xlatedlg.h"
 
 #include <cassert>
@@ -212,4 +213,17 @@ void DlgXlateCodeCommit(SessionContext* s) {
         MsgShowF(s, "", "Translate Table updated:\n\n%s", path);
     }
     TaskPop(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The code dialog of the translate tables, opened only while one of the tables is being edited.
+
+void XlateCodeOpenInEditing(SessionContext* s, const DialogDialect& d) {
+    const long n = VarGetInt(s, "ZXLATETBLEDIT");
+    if (n < 1 || n > XLATE_EDIT_TABLES) {
+        DialectSayF(d, s, "", "No translate table is being edited: open one with XLATETBLEDIT 1 to %d and choose a code.",
+                    XLATE_EDIT_TABLES);
+        return;
+    }
+    DlgXlateCodeOpen(s);
 }

@@ -1,8 +1,10 @@
 // The translate table dialogs: XLATETBLEDIT lists the codes of table ZXLATETBLEDIT (1 to 4) with
-// their translations; XLATECODE changes one code, in memory at once and in the user's table file.
+// their translations; XLATECODE, opened only while a table is being edited, changes one code, in
+// memory at once and in the user's table file.
 #pragma once
 
 struct DialogAnswerRow;
+struct DialogDialect;
 struct ListForm;
 struct SessionContext;
 
@@ -26,3 +28,10 @@ void DlgXlateCodeOpen(SessionContext* s);
 // Changes the code's translation in the table and writes the user's VynXlateTbl<n>.txt; a
 // translation that is not a number from 0 to 255 shows the dialog again and changes nothing.
 void DlgXlateCodeCommit(SessionContext* s);
+
+// ---------------------------------------------------------------------------------------------
+// The code dialog of the translate tables, opened only while one of the tables is being edited.
+
+// DIALOG XLATECODE over table ZXLATETBLEDIT (1 to XLATE_EDIT_TABLES); with no such table it says,
+// in the dialect's words, how to open one, and shows nothing.
+void XlateCodeOpenInEditing(SessionContext* s, const DialogDialect& d);

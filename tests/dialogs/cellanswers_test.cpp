@@ -8,13 +8,11 @@
 
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/dialogchoices.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/dialogshown.h"
 #include "dialogs/dialogstart.h"
-#include "dialogs/lcmdanswer.h"
+#include "dialogs/cellanswers.h"
 #include "dialogs/menubtnlist.h"
-#include "dialogs/typedcmds.h"
 #include "support/ui_script.h"
 
 namespace {

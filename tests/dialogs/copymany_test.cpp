@@ -9,7 +9,7 @@
 #include "core/ossvc.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "dialogs/copymany.h"
+#include "dialogs/copycommit.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistlcmd.h"

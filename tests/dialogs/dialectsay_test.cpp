@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/msg.h"
-#include "dialogs/editneeded.h"
 #include "dialogs/listwalk.h"
 #include "support/ui_script.h"
 

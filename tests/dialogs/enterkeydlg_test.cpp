@@ -9,7 +9,7 @@
 #include "core/options.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/enterkeydlg.h"
+#include "dialogs/keymapdlg.h"
 #include "dialogs/listwalk.h"
 #include "support/ui_script.h"
 

@@ -188,6 +188,22 @@ TEST(FileProfileDialogs, ListOperations) {
     }
 }
 
+// D of a profile whose file cannot be deleted (held open by another program) says so, naming the
+// file, and the list shows again with the file still there.
+TEST(FileProfileDialogs, DeleteOfAFileThatStaysIsSaid) {
+    ProfileDialogs f;
+    const std::string file = f.t.Path("VynFileProf.TXT.txt");
+    FileWrite(file, "Recfm=FIXED\r\n");
+    HANDLE held = CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    f.steps = {{"FPType", {{"FPType.BtnPushed", "Delete"}, {"FPType.List.Reply.0", "1"}, {"FPType.List.Reply.1", "TXT"}}, 0}};
+    DialogCommand(f.t.s, "FPTYPE");
+    CloseHandle(held);
+    EXPECT_EQ(UiMessagesJoined(), "Unable to delete '" + file + "'");
+    EXPECT_EQ(Ui().posted, std::vector<std::string>{"DIALOG FPTYPE"});
+    EXPECT_EQ(f.Profile("TXT"), "Recfm=FIXED\r\n");
+}
+
 TEST(FileProfileSheet, RowsByRecordFormat) {
     struct Case {
         char letter;

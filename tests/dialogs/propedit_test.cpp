@@ -7,7 +7,6 @@
 
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/propapply.h"
 #include "dialogs/propedit.h"
 #include "dialogs/propsheet.h"
 #include "support/ui_script.h"

@@ -8,7 +8,7 @@
 
 #include "core/history.h"
 #include "dialogs/fileopen.h"
-#include "dialogs/filerowremove.h"
+#include "dialogs/recentdlg.h"
 #include "edit/editrec.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/dialogs/favorites_te.h"

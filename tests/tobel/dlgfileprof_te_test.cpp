@@ -75,6 +75,24 @@ TEST_F(ProfileList, DeleteRemovesTheRowsOwnFile) {
     EXPECT_EQ(Said(), "");
 }
 
+// D of a row whose file cannot be deleted (held open by another program) says so under the list's
+// id, naming the file; the file and its row stay.
+TEST_F(ProfileList, DeleteOfAFileThatStaysIsSaid) {
+    const std::string file = all + "\\VynFileProf.CBL.txt";
+    HANDLE held = CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Dialog("FPTYPE");
+    LineType(RowOf("CBL"), "d");
+    Enter();
+    CloseHandle(held);
+    // The file is named as the list names a profile's file, in small letters.
+    EXPECT_NE(Said().find("DLGFILEPROF15: Unable to delete '" + all + "\\vynfileprof.cbl.txt'"), std::string::npos)
+        << Said();
+    EXPECT_TRUE(Exists(file));
+    EXPECT_EQ(Top(), "dialog:FPTYPE") << "the list again";
+    EXPECT_EQ(RowOf("CBL"), 4);
+}
+
 // What a commit refuses: no command at all (the dialog stays), a marker row, a letter that is no
 // command of the list; the refused ones show the list again.
 TEST_F(ProfileList, Refusals) {

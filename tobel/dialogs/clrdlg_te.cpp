@@ -9,7 +9,6 @@
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
 #include "dialogs/clrschemelist.h"
-#include "dialogs/clrschemepick.h"
 #include "dialogs/colorpairs.h"
 #include "dialogs/listwalk.h"
 #include "shell/taskactivate.h"

@@ -8,7 +8,6 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
-#include "dialogs/clrwordset.h"
 #include "dialogs/listwalk.h"
 #include "edit/clrspec.h"
 #include "tobel/dialogs/dialogrun_te.h"

@@ -3,8 +3,7 @@
 #pragma once
 
 // A field's choices and a list's answer are the dialog layer's steps, which the engine's users call.
-#include "dialogs/dialogchoices.h"
-#include "dialogs/lcmdanswer.h"
+#include "dialogs/cellanswers.h"
 #include "tobel/dialogs/dialogdef_te.h"
 
 struct SessionContext;
@@ -23,7 +22,7 @@ void DialogEnter(SessionContext* s);
 int DialogFieldsValidate(SessionContext* s);
 int DialogListLcmdsCollect(SessionContext* s);
 // The answer of a list dialog shown here: the rows beside which a line command was typed
-// (dialogs/lcmdanswer.h).
+// (dialogs/cellanswers.h).
 inline DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows = -1) { return DialogAnswerOfLcmds(s, list, rows); }
 // After a refused line command beside entry n: the command gone, the list shown from entry n, the
 // caret on its line-command field and the panel redrawn.

@@ -2,8 +2,8 @@
 #include "tobel/dialogs/displaydlg_te.h"
 
 #include "core/session.h"
-#include "dialogs/displayopt.h"
-#include "dialogs/editneeded.h"
+#include "dialogs/displaydlg.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/filecmddlg.h"
 #include "edit/editrec.h"
 #include "tobel/core/chrome_te.h"

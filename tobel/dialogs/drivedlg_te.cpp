@@ -5,7 +5,6 @@
 
 #include "core/session.h"
 #include "dialogs/drivedlg.h"
-#include "dialogs/dynlistpath.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/namedlist.h"
 #include "tobel/dialogs/dialogrun_te.h"

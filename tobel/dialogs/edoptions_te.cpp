@@ -2,7 +2,7 @@
 // edit pop-up commands kept in their numbered variables.
 #include "tobel/dialogs/edoptions_te.h"
 
-#include "dialogs/edoptsheet.h"
+#include "dialogs/edoptions.h"
 #include "tobel/core/options_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/dialogs/propsheet_te.h"

@@ -6,7 +6,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/encryptdlg.h"
-#include "dialogs/enterkeydlg.h"
+#include "dialogs/keymapdlg.h"
 #include "filelist/encrypt.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"

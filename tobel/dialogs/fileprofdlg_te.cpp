@@ -7,21 +7,14 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/fileprofdlg.h"
-#include "dialogs/fptyperow.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/propsheet.h"
-#include "dialogs/sheetsaving.h"
 #include "edit/profile.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/core/stack_te.h"
 
 namespace {
-
-// The row's own profile file deleted (the list shows again).
-void ProfileDelete(SessionContext* s, const DialogAnswerRow& row, const char* name) {
-    FPTypeRowFileDelete(s, kDialectTe, "DLGFILEPROF15", row, name);
-}
 
 // The sheet of the profile in editing for a record format, each change written at once, shown
 // when all its rows were added.
@@ -43,7 +36,7 @@ void DlgFPTypeCommitTe(SessionContext* s) {
         {'C', FPTypeVerbCopy}, {'D', FPTypeVerbDelete}, {'E', FPTypeVerbEdit},
         {'R', FPTypeVerbRename}, {},
     };
-    static const FPTypeListWords kWords = {"DLGFILEPROF10", "DLGFILEPROF20", "DLGFILEPROF25", ProfileDelete};
+    static const FPTypeListWords kWords = {"DLGFILEPROF10", "DLGFILEPROF20", "DLGFILEPROF25", "DLGFILEPROF15", FPTypeRowFileDelete};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "FPTYPE", .verbs = kVerbs, .aliases = "SE",
         .none = {"DLGFILEPROF35", kLcmdMissing}, .unknown = {"DLGFILEPROF30", kLcmdNotSupported},
         .unknownStep = LIST_STOP, .marker = {"DLGFILEPROF5", kLcmdOnMarker},

@@ -6,10 +6,8 @@
 #include "core/history.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/filterfields.h"
 #include "dialogs/filters.h"
 #include "dialogs/flistdlgs.h"
-#include "dialogs/flistpanel.h"
 #include "dialogs/listwalk.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
@@ -18,10 +16,6 @@
 #include "tobel/core/stack_te.h"
 
 namespace {
-
-// This edition's filters, a row of the dialog each.
-const FilterFieldsForm kFilterFields = {&kFiltersFormTe, "ZFILTERS.FILETYPE", "ZFILTERS.ANNOTATE", "Filters.Filetype",
-                                        "Filters.Annotate"};
 
 // The two histories of the File List panel's fields: a path ends the File List shown and opens
 // one on it; a type ends it and launches one of that type from the fields.
@@ -44,16 +38,16 @@ void HistoryCommit(SessionContext* s, const FlistHistoryForm& f) {
 // Filters
 
 void DlgFiltersOpenTe(SessionContext* s) {
-    FilterFieldsPut(s, kFilterFields);
+    FilterFieldsPut(s, kFiltersFormTe);
     DialogRunTe(s, "filters");
 }
 
 void DlgFiltersCommitTe(SessionContext* s) {
-    FilterFieldsPlace(s, kFilterFields);
+    FilterFieldsPlace(s, kFiltersFormTe);
     PanelBack(s);
 }
 
-void FiltersResetCmd(SessionContext* s) { FiltersResetAnswer(s, kFilterFields, kDialectTe); }
+void FiltersResetCmd(SessionContext* s) { FiltersResetAnswer(s, kFiltersFormTe, kDialectTe); }
 
 // ---------------------------------------------------------------------------------------------
 // Histories

@@ -1,7 +1,7 @@
-// The FONTLIST and FONT dialogs on the shared font dialogs' answers (dialogs/fontlistdlg.h).
+// The FONTLIST and FONT dialogs on the shared font dialogs' answers (dialogs/fontdlg.h).
 #include "tobel/dialogs/fontdlg_te.h"
 
-#include "dialogs/fontlistdlg.h"
+#include "dialogs/fontdlg.h"
 #include "dialogs/listwalk.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"

@@ -3,8 +3,7 @@
 
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/editneeded.h"
-#include "dialogs/genopt.h"
+#include "dialogs/genoptions.h"
 #include "dialogs/hexin.h"
 #include "dialogs/labels.h"
 #include "dialogs/listwalk.h"

@@ -4,8 +4,9 @@
 
 #include "core/calls.h"
 #include "core/session.h"
-#include "dialogs/keyfields.h"
+#include "dialogs/keymapdlg.h"
 #include "dialogs/pfkeysdlg.h"
+#include "dialogs/pfshow.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/core/optgroups_te.h"

@@ -6,7 +6,6 @@
 #include "dialogs/commondlg.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/prnstyledlg.h"
-#include "dialogs/sheetsaving.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/core/stack_te.h"

@@ -5,7 +5,6 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
-#include "dialogs/propapply.h"
 #include "dialogs/propedit.h"
 #include "dialogs/propsheet.h"
 #include "tobel/dialogs/dialogrun_te.h"

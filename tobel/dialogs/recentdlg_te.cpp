@@ -7,7 +7,6 @@
 #include "core/history.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/filerowremove.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/recentdlg.h"
 #include "tobel/dialogs/dialogrun_te.h"

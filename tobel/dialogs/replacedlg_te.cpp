@@ -5,7 +5,6 @@
 
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/editneeded.h"
 #include "dialogs/filecmddlg.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/recover.h"

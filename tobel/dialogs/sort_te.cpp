@@ -2,7 +2,7 @@
 #include "tobel/dialogs/sort_te.h"
 
 #include "core/msg.h"
-#include "dialogs/sortasked.h"
+#include "dialogs/sortaction.h"
 #include "editcmd/sort.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 

@@ -9,7 +9,7 @@
 #include "dialogs/listwalk.h"
 #include "dialogs/savedeldlg.h"
 #include "dialogs/sortaction.h"
-#include "dialogs/tasklistpanels.h"
+#include "dialogs/tasklist.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/edit/editarea_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
@@ -19,7 +19,7 @@
 namespace {
 
 // The task list's rows, and the commands that show a panel of it again.
-const TaskPanelForm kTaskPanels = {&kDialectTe, "TaskList.List", "swapflist", "swapdirect"};
+const TaskPanelForm kTaskPanels = {&kDialectTe, "swapflist", "swapdirect"};
 
 }  // namespace
 
@@ -56,4 +56,4 @@ void DlgTaskListOpenTe(SessionContext* s) {
     if (TaskPanelRowsPut(s, kTaskPanels, panels) == 0) DialogRunTe(s, "TaskList");
 }
 
-void DlgTaskListCommitTe(SessionContext* s) { TaskPanelAnswer(s, DialogAnswerTe(s, kTaskPanels.list), kTaskPanels); }
+void DlgTaskListCommitTe(SessionContext* s) { TaskPanelAnswer(s, DialogAnswerTe(s, kTaskPanelList), kTaskPanels); }

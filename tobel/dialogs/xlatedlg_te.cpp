@@ -3,7 +3,6 @@
 
 #include "core/session.h"
 #include "dialogs/listwalk.h"
-#include "dialogs/xlatecodestart.h"
 #include "dialogs/xlatedlg.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"

@@ -9,7 +9,6 @@
 #include "dialogs/browsebutton.h"
 #include "dialogs/copycommit.h"
 #include "dialogs/copydlg.h"
-#include "dialogs/copymany.h"
 #include "filelist/flist.h"
 #include "tobel/filelist/fileserv_te.h"
 #include "tobel/filelist/flist_te.h"

@@ -14,7 +14,7 @@
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "dialogs/about.h"
-#include "dialogs/browsewords.h"
+#include "dialogs/browsebutton.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/encryptdlg.h"
 #include "dialogs/fileopen.h"
