@@ -56,7 +56,7 @@
 #include "dialogs/mergelines.h"
 #include "dialogs/messageedit.h"
 #include "dialogs/multopen.h"
-#include "dialogs/openchosen.h"
+#include "dialogs/fileopen.h"
 #include "dialogs/namedlist.h"
 #include "dialogs/prnstyledlg.h"
 #include "dialogs/regextdlg.h"

@@ -1,4 +1,5 @@
-// The FILEOPEN dialog's answer and browse button, and the chooser from a remembered folder.
+// The FILEOPEN dialog's answer and browse button, the chooser from a remembered folder, and the
+// file chosen there opened in a mode.
 #include "dialogs/fileopen.h"
 
 #include <cstdlib>
@@ -8,7 +9,6 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
-#include "dialogs/openchosen.h"
 #include "filelist/filescan.h"
 
 namespace {
@@ -55,4 +55,22 @@ std::string FileChosenRemembered(SessionContext* s, const char* title, const cha
 
 void FileOpenBrowse(SessionContext* s) {
     FileOpenChosen(s, VarIsTrue(s, "CODFileOpen.Browse") ? "browse" : "edit", "FileOpen.Filespec");
+}
+
+void FileOpenChosen(SessionContext* s, const char* verb, const char* nameVar) {
+    // A folder on drive A: is never where the chooser starts.
+    const bool onA = AsciiUpper(VarGet(s, "ZLASTFILEOPENPATH")[0]) == 'A';
+    int chosenFilter = 0;
+    const std::string file =
+        FileChosenRemembered(s, "File Open", "ZLASTFILEOPENPATH", onA, "ZLASTFILEOPENFILTERINDEX", &chosenFilter);
+    if (file.empty()) return;
+    if (nameVar) VarPut(s, nameVar, file.c_str());
+    if (CallPcmdWithName(s, verb, file.c_str()) != 0) return;
+    VarPut(s, "ZLASTFILEOPENPATH", VarGet(s, "ZDSNPATH"));
+    VarPutInt(s, "ZLASTFILEOPENFILTERINDEX", chosenFilter);
+}
+
+void DlgFileOpenOpen(SessionContext* s) {
+    const char* verb = OpenModeVerbOfList(s, "DIALOG FILEOPEN");
+    if (verb) FileOpenChosen(s, verb, nullptr);
 }

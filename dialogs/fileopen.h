@@ -1,7 +1,7 @@
 // The FILEOPEN dialog: one file name opened in Edit, View or Browse, a bare name taken from the
-// folder of what is shown beneath the dialog; its browse button opens the file chosen at once. And
-// the file chooser that starts from a remembered folder and filter, which its browse button and
-// the Favorites' New use.
+// folder of what is shown beneath the dialog; its browse button opens the file chosen at once. The
+// file chooser that starts from a remembered folder and filter, which its browse button, the
+// Favorites' New and a FILEOPEN that is the system's Open dialog use.
 #pragma once
 
 #include <string>
@@ -20,11 +20,18 @@ struct FileOpenForm {
 // name, a bare name with no folder beneath, wildcards, another choice and a name too long for the
 // command are refused, and the dialog comes again with what was typed.
 void FileOpenAnswer(SessionContext* s, const FileOpenForm& f);
-// CODFILEOPEN: the "File Open" chooser from ZLASTFILEOPENPATH (the installation's folder when that
-// is on drive A: or empty) and ZLASTFILEOPENFILTERINDEX; the chosen file goes into
-// FileOpen.Filespec and is browsed (CODFileOpen.Browse TRUE) or edited at once; once it is open
-// the chooser remembers its folder (ZDSNPATH) and filter.
+// CODFILEOPEN: FileOpenChosen into FileOpen.Filespec, browsed (CODFileOpen.Browse TRUE) or
+// edited at once.
 void FileOpenBrowse(SessionContext* s);
+// The "File Open" chooser from ZLASTFILEOPENPATH (the installation's folder when that is on drive A:
+// or empty) and ZLASTFILEOPENFILTERINDEX; the chosen file goes into nameVar (null: none) and is
+// opened by verb (EDIT, VIEW or BROWSE); once it is open the chooser remembers its folder (ZDSNPATH)
+// and filter. A cancelled chooser changes nothing.
+void FileOpenChosen(SessionContext* s, const char* verb, const char* nameVar);
+// DIALOG FILEOPEN where the system's Open dialog is that dialog: the chooser, and the file chosen
+// opened in the mode ZFLIST.MODE names, as OPEN does; a mode that is none of them is refused
+// before the chooser.
+void DlgFileOpenOpen(SessionContext* s);
 
 // The chooser of that title from the folder in dirVar and the filter index in filterVar, both made
 // persistent (the installation's folder and the first filter when empty; fresh: the installation's
